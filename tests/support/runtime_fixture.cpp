@@ -1,0 +1,42 @@
+#include "support/runtime_fixture.h"
+
+#include "engine/application.h"
+#include "engine/input.h"
+#include "engine/player_prefs.h"
+#include "engine/resources.h"
+
+namespace testing_support {
+
+void RuntimeTest::SetUp() {
+  engine::Application::ResetFacts();
+  engine::Application::Facts().persistentDataPath = data_.path();
+  engine::Resources::SetRoot(std::string(ZK_SOURCE_DIR) + "/content/resources");
+  engine::PlayerPrefs::Reload();
+  engine::Input::Reset();
+  runtime_ = &engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+  engine::Debug::SetEchoLevel(engine::LogType::Warning);
+  handler_ = engine::Debug::AddHandler(
+      [this](engine::LogType type, const std::string& text) { logs_.push_back({type, text}); });
+}
+
+void RuntimeTest::TearDown() {
+  engine::Debug::RemoveHandler(handler_);
+  engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+  engine::PlayerPrefs::Reload();
+}
+
+int RuntimeTest::CountLogs(const std::string& needle) const {
+  int n = 0;
+  for (auto& l : logs_)
+    if (l.text.find(needle) != std::string::npos) ++n;
+  return n;
+}
+
+int RuntimeTest::CountLogs(engine::LogType type, const std::string& needle) const {
+  int n = 0;
+  for (auto& l : logs_)
+    if (l.type == type && l.text.find(needle) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace testing_support
