@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Frame times are sums of deltas: a part due at 2.0 is reached at 1.9999999.
+constexpr double kEps = 1e-9;
+}  // namespace
+
 std::shared_ptr<Sequence> Sequence::Create() {
   std::shared_ptr<Sequence> s(new Sequence());
   TweenManager::Get().Add(s);
@@ -87,16 +92,16 @@ void Sequence::Seek(double to, bool callbacks) {
     for (size_t i = 0; i < items_.size(); ++i) {
       Item& item = items_[i];
       if (!item.tween) {
-        if (callbacks && item.callback && item.at > from && item.at <= to)
+        if (callbacks && item.callback && item.at > from + kEps && item.at <= to + kEps)
           Fire(item.callback, "sequence callback");
         continue;
       }
       Tween* t = item.tween.get();
       double end = item.at + t->TotalDuration();
-      if (to < item.at) continue;
+      if (to + kEps < item.at) continue;
       if (t->complete_ && from >= end) continue;
       t->EnsureStarted();
-      if (t->MoveTo(to - item.at, callbacks)) {
+      if (t->MoveTo(std::max(to - item.at, 0.0), callbacks)) {
         t->complete_ = true;
         if (callbacks) Fire(t->on_complete_, "tween OnComplete");
       }
@@ -105,14 +110,14 @@ void Sequence::Seek(double to, bool callbacks) {
     for (size_t i = items_.size(); i-- > 0;) {
       Item& item = items_[i];
       if (!item.tween) {
-        if (callbacks && item.callback && item.at > to && item.at <= from)
+        if (callbacks && item.callback && item.at > to + kEps && item.at <= from + kEps)
           Fire(item.callback, "sequence callback");
         continue;
       }
       Tween* t = item.tween.get();
       if (!t->started_ || from < item.at) continue;
       t->complete_ = false;
-      if (to < item.at) {
+      if (to + kEps < item.at) {
         t->position_ = 0;
         t->ApplyStart();
       } else {

@@ -77,7 +77,8 @@ void Tween::Fire(const Callback& cb, const char* what) {
 
 bool Tween::MoveTo(double position, bool callbacks) {
   double total = TotalDuration();
-  if (position > total) position = total;
+  // Frame deltas add up with rounding: a hair short of the end is the end.
+  if (position > total - 1e-9) position = total;
   if (position < 0) position = 0;
   double previous = position_;
   position_ = position;

@@ -35,9 +35,9 @@ class ValueTweener final : public Tweener {
   }
   void Render(double t) override {
     if (!set_) return;
-    if (t >= 1)
+    if (t == 1)
       set_(end_);  // the end is exact, not a sum of steps
-    else if (t <= 0)
+    else if (t == 0)
       set_(start_);
     else
       set_(TweenLerp(start_, end_, t));

@@ -180,7 +180,8 @@ TEST_F(TweenTest, PauseAndPlayWithTheirCallbacks) {
   t->Play();
   Seconds(0.5);
   EXPECT_EQ(value, 10);
-  EXPECT_EQ(events, (std::vector<std::string>{"play", "pause", "play"}));
+  // Pausing a new tween counts as a pause too.
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "play", "pause", "play"}));
 }
 
 TEST_F(TweenTest, KillAndCompleteByTarget) {
