@@ -74,8 +74,7 @@ void FontLibrary::Clear() {
 }
 
 FontLibrary::~FontLibrary() {
-  // TTF may already be shut down at exit; the process frees the fonts then.
-  fonts_.clear();
+  if (TTF_WasInit()) Clear();
 }
 
 }  // namespace app
