@@ -78,11 +78,7 @@ std::string FileManager::ReadFile(const std::string& FileName) {
     engine::Debug::LogError("cannot read " + path + ": " + std::strerror(errno));
     return "";
   }
-  std::string text = std::move(*raw);
-  if (text.compare(0, 3, kBom) == 0) text.erase(0, 3);
-  if (text.empty()) return "";
-  if (text[0] == '{') return save_text::ToValidUtf8(text);
-  auto plain = AES::TryDecrypt(text, SavePassphrase());
+  auto plain = DecodeSaveBytes(std::move(*raw));
   if (!plain) {
     engine::Debug::LogWarning("save " + FileName + " cannot be deciphered; kept as " + FileName +
                               ".bad");
@@ -90,6 +86,13 @@ std::string FileManager::ReadFile(const std::string& FileName) {
     return "";
   }
   return *plain;
+}
+
+std::optional<std::string> FileManager::DecodeSaveBytes(std::string text) {
+  if (text.compare(0, 3, kBom) == 0) text.erase(0, 3);
+  if (text.empty()) return std::string();
+  if (text[0] == '{') return save_text::ToValidUtf8(text);
+  return AES::TryDecrypt(text, SavePassphrase());
 }
 
 void FileManager::DeleteFile(const std::string& FileName) {

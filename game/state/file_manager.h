@@ -1,6 +1,7 @@
 #pragma once
 // The only code that writes, reads and deletes the game's save files: one
 // enciphered JSON document per file in the persistent data folder.
+#include <optional>
 #include <string>
 
 class FileManager {
@@ -23,6 +24,10 @@ class FileManager {
   // Copies a save that its owner could not map to FileName + ".bad", so the
   // empty record that replaces it does not destroy the player's progress.
   static void KeepDamaged(const std::string& FileName);
+
+  // The JSON text of a save file's bytes; nullopt when they cannot be
+  // deciphered (an empty file is the empty text, not damage).
+  static std::optional<std::string> DecodeSaveBytes(std::string bytes);
 
   // The file's path: the persistent data folder, "//", the name.
   static std::string PathOf(const std::string& FileName);
