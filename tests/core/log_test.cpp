@@ -11,7 +11,13 @@
 
 namespace {
 
-class LogTest : public testing_support::RuntimeTest {};
+class LogTest : public testing_support::RuntimeTest {
+ protected:
+  void TearDown() override {
+    Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+    RuntimeTest::TearDown();
+  }
+};
 
 TEST_F(LogTest, TaggedWarningAndErrorUseTheFrame) {
   Log::w("Ads", "no fill");
@@ -34,11 +40,19 @@ TEST_F(LogTest, UntaggedLinesAreUnchangedAndInfoIsDropped) {
   EXPECT_EQ(logs()[1].text, "plain error");
 }
 
-TEST_F(LogTest, ReportIsSilentOutsideDebugBuilds) {
-  Z_SDK::Platform::Reset();
-  ASSERT_FALSE(Z_SDK::Platform::IsDebug());
+TEST_F(LogTest, ReportWritesOnlyInDebugBuilds) {
+  Z_SDK::Platform::SetDebugForTesting(false);
   Log::report("quiet");
+  Z_SDK::Platform::SetDebugForTesting(true);
+  Log::report("loud");
   EXPECT_EQ(CountLogs("quiet"), 0);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "loud"), 1);
+}
+
+TEST_F(LogTest, DebugFlagIsOffInThisBuildAndFixedByItsFirstRead) {
+  Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+  EXPECT_FALSE(Z_SDK::Platform::IsDebug());
+  EXPECT_FALSE(Z_SDK::Platform::IsDebug());
 }
 
 TEST(LogThreadTest, WorkersMayLogAtOnce) {
