@@ -26,8 +26,8 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // Assets kept alive after their bundle was unloaded without them.
-std::vector<std::shared_ptr<Asset>>& Orphans() {
-  static std::vector<std::shared_ptr<Asset>> orphans;
+std::vector<AssetRef>& Orphans() {
+  static std::vector<AssetRef> orphans;
   return orphans;
 }
 
@@ -125,58 +125,70 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   return out;
 }
 
-std::shared_ptr<Asset> AssetBundle::Make(const Entry& e) {
+AssetRef AssetBundle::Make(const Entry& e) {
   std::string why;
   auto bytes = zip_->Read(e.file, &why);
-  std::shared_ptr<Asset> asset;
+  std::shared_ptr<void> asset;
+  Asset* base = nullptr;
+  auto keep = [&](std::shared_ptr<Asset> a) {
+    base = a.get();
+    asset = std::move(a);
+  };
   if (bytes) {
     switch (e.type) {
       case AssetType::TextAsset:
-        asset = std::make_shared<TextAsset>(e.name, std::move(*bytes));
+        keep(std::make_shared<TextAsset>(e.name, std::move(*bytes)));
         break;
       case AssetType::Font:
-        asset = std::make_shared<Font>(e.name, std::move(*bytes));
+      {
+        auto font = Font::Make(e.name);
+        font->data = std::move(*bytes);
+        asset = font;
+      }
         break;
       case AssetType::AudioClip:
-        asset = AudioClip::FromWav(e.name, std::move(*bytes), &why);
+        if (auto clip = AudioClip::FromWav(e.name, std::move(*bytes), &why)) keep(clip);
         break;
       case AssetType::Sprite: {
         bool placeholder = e.file.size() > 5 && e.file.compare(e.file.size() - 5, 5, ".json") == 0;
         auto sprite = placeholder ? SpriteFromDescriptor(e.name, *bytes, &why) : SpriteFromPng(e.name, std::move(*bytes), &why);
-        if (sprite && e.border.any()) sprite->set_border(e.border);
+        if (sprite && !(e.border == Vector4())) sprite->border = e.border;
         asset = sprite;
         break;
       }
       case AssetType::AssetBundleManifest:
-        asset = AssetBundleManifest::Parse(*bytes, &why);
+        if (auto manifest = AssetBundleManifest::Parse(*bytes, &why)) keep(manifest);
         break;
       case AssetType::Any:
         break;
     }
   }
-  if (!asset) Debug::LogError(Describe() + ": asset '" + e.name + "' (" + e.file + "): " + why);
-  return asset;
+  if (!asset) {
+    Debug::LogError(Describe() + ": asset '" + e.name + "' (" + e.file + "): " + why);
+    return {};
+  }
+  return {e.type, e.name, std::move(asset), base};
 }
 
-std::shared_ptr<Asset> AssetBundle::LoadAsset(const std::string& name, AssetType type) {
+AssetRef AssetBundle::LoadAsset(const std::string& name, AssetType type) {
   if (unloaded_) {
     Debug::LogError(Describe() + " is unloaded; cannot load '" + name + "'");
-    return nullptr;
+    return {};
   }
   for (size_t i = 0; i < entries_.size(); ++i) {
     const Entry& e = entries_[i];
     if ((type != AssetType::Any && e.type != type) || !SameName(e.name, name)) continue;
     auto it = loaded_.find(i);
-    if (it != loaded_.end() && it->second->IsAlive()) return it->second;
+    if (it != loaded_.end()) return it->second;
     auto asset = Make(e);
     if (asset) loaded_[i] = asset;
     return asset;
   }
-  return nullptr;
+  return {};
 }
 
-std::vector<std::shared_ptr<Asset>> AssetBundle::LoadAllAssets(AssetType type) {
-  std::vector<std::shared_ptr<Asset>> out;
+std::vector<AssetRef> AssetBundle::LoadAllAssets(AssetType type) {
+  std::vector<AssetRef> out;
   if (unloaded_) return out;
   for (auto& e : entries_)
     if (type == AssetType::Any || e.type == type)
@@ -192,9 +204,9 @@ void AssetBundle::Unload(bool unload_all_loaded_objects) {
   if (unloaded_) return;
   unloaded_ = true;
   for (auto& [_, asset] : loaded_) {
-    if (unload_all_loaded_objects)
-      asset->MarkUnloaded();
-    else
+    if (unload_all_loaded_objects) {
+      if (Asset* a = asset.asAsset()) a->MarkUnloaded();
+    } else
       Orphans().push_back(asset);
   }
   loaded_.clear();
@@ -205,9 +217,9 @@ void AssetBundle::Unload(bool unload_all_loaded_objects) {
 int AssetBundle::UnloadUnusedAssets() {
   auto& orphans = Orphans();
   size_t before = orphans.size();
-  std::erase_if(orphans, [](const std::shared_ptr<Asset>& a) {
-    if (a.use_count() > 1) return false;
-    a->MarkUnloaded();
+  std::erase_if(orphans, [](const AssetRef& a) {
+    if (a.ptr.use_count() > 1) return false;
+    if (Asset* asset = a.asAsset()) asset->MarkUnloaded();
     return true;
   });
   return static_cast<int>(before - orphans.size());

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/asset.h"
-#include "engine/sprite.h"
+#include "engine/vector_math.h"
 
 namespace engine {
 
@@ -38,22 +38,23 @@ class AssetBundle final : public Object, public std::enable_shared_from_this<Ass
   // Asset names compare without regard to ASCII case.
   bool Contains(const std::string& name) const;
   std::vector<std::string> GetAllAssetNames() const;
-  // The asset of that name (and type), or nullptr.
-  std::shared_ptr<Asset> LoadAsset(const std::string& name, AssetType type = AssetType::Any);
+  // The asset of that name (and type), or an empty ref.
+  AssetRef LoadAsset(const std::string& name, AssetType type = AssetType::Any);
   template <class T>
   std::shared_ptr<T> LoadAsset(const std::string& name) {
-    return std::dynamic_pointer_cast<T>(LoadAsset(name, T::kType));
+    return LoadAsset(name, AssetTypeOf<T>()).template As<T>();
   }
-  std::vector<std::shared_ptr<Asset>> LoadAllAssets(AssetType type = AssetType::Any);
+  std::vector<AssetRef> LoadAllAssets(AssetType type = AssetType::Any);
   // Done on a later frame, with the asset or null.
   std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name, AssetType type = AssetType::Any);
   template <class T>
   std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name) {
-    return LoadAssetAsync(name, T::kType);
+    return LoadAssetAsync(name, AssetTypeOf<T>());
   }
 
   // With `unload_all_loaded_objects` every asset loaded from it is
-  // destroyed; without, they stay usable while held.
+  // destroyed (Refs read null; sprites, plain records, are only let go);
+  // without, they stay usable while held.
   void Unload(bool unload_all_loaded_objects);
 
  private:
@@ -62,17 +63,17 @@ class AssetBundle final : public Object, public std::enable_shared_from_this<Ass
     std::string name;
     AssetType type;
     std::string file;
-    SpriteBorder border;
+    Vector4 border;
   };
   bool ReadIndex(std::string* error);
-  std::shared_ptr<Asset> Make(const Entry& entry);
+  AssetRef Make(const Entry& entry);
   std::string Describe() const;
 
   std::string path_;
   std::unique_ptr<ZipArchiveReader> zip_;
   std::vector<Entry> entries_;
   std::vector<std::string> dependencies_;
-  std::map<size_t, std::shared_ptr<Asset>> loaded_;  // by entry index
+  std::map<size_t, AssetRef> loaded_;  // by entry index
   bool unloaded_ = false;
 };
 

@@ -31,16 +31,16 @@ class AssetBundleCreateRequest final : public AsyncOperation {
 
 class AssetBundleRequest final : public AsyncOperation {
  public:
-  // The asset once done; null when the bundle has no such asset.
-  const std::shared_ptr<Asset>& asset() const { return asset_; }
+  // The asset once done; empty when the bundle has no such asset.
+  const AssetRef& asset() const { return asset_; }
   template <class T>
   std::shared_ptr<T> GetAsset() const {
-    return std::dynamic_pointer_cast<T>(asset_);
+    return asset_.As<T>();
   }
 
  private:
   friend class BundleStreaming;
-  std::shared_ptr<Asset> asset_;
+  AssetRef asset_;
 };
 
 // The current runtime's pump of bundle requests, run at the start of each

@@ -1,20 +1,20 @@
 #pragma once
-// A font file from a bundle; the window front-end renders with it.
+// A font texts name; the window front-end loads its outlines from `data`
+// (TTF bytes) when a bundle gave them. Headless text metrics do not use it.
+#include <memory>
 #include <string>
-
-#include "engine/asset.h"
 
 namespace engine {
 
-class Font final : public Asset {
- public:
-  static constexpr AssetType kType = AssetType::Font;
-  Font(std::string name, std::string data) : data_(std::move(data)) { set_name(std::move(name)); }
-  AssetType assetType() const override { return kType; }
-  const std::string& bytes() const { return data_; }
+struct Font {
+  std::string name;
+  std::string data;
 
- private:
-  std::string data_;
+  static std::shared_ptr<Font> Make(std::string name) {
+    auto f = std::make_shared<Font>();
+    f->name = std::move(name);
+    return f;
+  }
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool ParseSpriteBorder(const nlohmann::json& j, SpriteBorder* out, std::string* error) {
+bool ParseSpriteBorder(const nlohmann::json& j, Vector4* out, std::string* error) {
   if (!j.is_array() || j.size() != 4) {
     if (error) *error = "\"border\" must be [left, bottom, right, top]";
     return false;
@@ -23,7 +23,7 @@ bool ParseSpriteBorder(const nlohmann::json& j, SpriteBorder* out, std::string* 
   return true;
 }
 
-std::optional<SpriteColor> ParseHexColor(const std::string& text) {
+std::optional<Color> ParseHexColor(const std::string& text) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
   float c[4] = {1, 1, 1, 1};
   for (size_t i = 1, k = 0; i < text.size(); i += 2, ++k) {
@@ -38,15 +38,14 @@ std::optional<SpriteColor> ParseHexColor(const std::string& text) {
     }
     c[k] = static_cast<float>(v) / 255.0f;
   }
-  return SpriteColor{c[0], c[1], c[2], c[3]};
+  return Color(c[0], c[1], c[2], c[3]);
 }
 
 std::shared_ptr<Sprite> SpriteFromPng(std::string name, std::string bytes, std::string* error) {
   auto info = ParsePngHeader(bytes, error);
   if (!info) return nullptr;
-  auto s = std::make_shared<Sprite>(std::move(name), static_cast<int>(info->width),
-                                    static_cast<int>(info->height));
-  s->set_png(std::move(bytes));
+  auto s = Sprite::Make(std::move(name), Vector2(static_cast<float>(info->width), static_cast<float>(info->height)));
+  s->png = std::move(bytes);
   return s;
 }
 
@@ -65,9 +64,9 @@ std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string
   };
   int w = size("width"), h = size("height");
   if (w < 0 || h < 0) return fail("sprite descriptor needs \"width\" and \"height\" as whole numbers 1..65536");
-  auto s = std::make_shared<Sprite>(std::move(name), w, h);
+  auto s = Sprite::Make(std::move(name), Vector2(static_cast<float>(w), static_cast<float>(h)));
   if (auto it = j.find("color"); it != j.end()) {
-    SpriteColor c;
+    Color c;
     if (it->is_string()) {
       auto parsed = ParseHexColor(it->get<std::string>());
       if (!parsed) return fail("sprite descriptor \"color\" is not #RRGGBB or #RRGGBBAA");
@@ -79,16 +78,14 @@ std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string
         v[i] = (*it)[i].get<float>();
         if (v[i] < 0 || v[i] > 1) return fail("sprite descriptor \"color\" values must be within 0..1");
       }
-      c = {v[0], v[1], v[2], v[3]};
+      c = Color(v[0], v[1], v[2], v[3]);
     } else {
       return fail("sprite descriptor \"color\" must be a text or [r, g, b, a]");
     }
-    s->set_color(c);
+    s->placeholder = c;
   }
   if (auto it = j.find("border"); it != j.end()) {
-    SpriteBorder b;
-    if (!ParseSpriteBorder(*it, &b, error)) return nullptr;
-    s->set_border(b);
+    if (!ParseSpriteBorder(*it, &s->border, error)) return nullptr;
   }
   return s;
 }

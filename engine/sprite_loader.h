@@ -16,8 +16,8 @@ std::shared_ptr<Sprite> SpriteFromPng(std::string name, std::string bytes, std::
 std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string& json,
                                              std::string* error = nullptr);
 // [left, bottom, right, top], each at least 0.
-bool ParseSpriteBorder(const nlohmann::json& j, SpriteBorder* out, std::string* error = nullptr);
+bool ParseSpriteBorder(const nlohmann::json& j, Vector4* out, std::string* error = nullptr);
 // "#RRGGBB" or "#RRGGBBAA".
-std::optional<SpriteColor> ParseHexColor(const std::string& text);
+std::optional<Color> ParseHexColor(const std::string& text);
 
 }  // namespace engine

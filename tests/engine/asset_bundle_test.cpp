@@ -11,6 +11,7 @@
 #include "engine/audio_clip.h"
 #include "engine/font.h"
 #include "engine/sprite.h"
+#include "engine/vector_math.h"
 #include "engine/text_asset.h"
 #include "engine/zip_archive_reader.h"
 #include "support/runtime_fixture.h"
@@ -73,15 +74,16 @@ TEST_F(AssetBundleTest, BuildsEveryAssetTypeAndLoadsThemByNameAndType) {
   EXPECT_EQ(commtex->name(), "commtex");
   auto frame = commtex->LoadAsset<engine::Sprite>("frame");
   ASSERT_TRUE(frame);
-  EXPECT_EQ(frame->width(), 64);
-  EXPECT_EQ(frame->height(), 32);
-  EXPECT_EQ(frame->border(), (engine::SpriteBorder{4, 5, 6, 7}));
-  EXPECT_FALSE(frame->isPlaceholder());
+  EXPECT_EQ(frame->name, "frame");
+  EXPECT_EQ(frame->size, engine::Vector2(64, 32));
+  EXPECT_EQ(frame->border, engine::Vector4(4, 5, 6, 7));
+  EXPECT_EQ(frame->png.substr(1, 3), "PNG");
   auto box = commtex->LoadAsset<engine::Sprite>("BOX");  // names ignore case
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->width(), 20);
-  EXPECT_NEAR(box->color().a, 128 / 255.0f, 1e-6);
-  EXPECT_TRUE(box->isPlaceholder());
+  EXPECT_EQ(box->size, engine::Vector2(20, 10));
+  EXPECT_EQ(box->placeholder.r, 1);
+  EXPECT_NEAR(box->placeholder.a, 128 / 255.0f, 1e-6);
+  EXPECT_TRUE(box->png.empty());
   EXPECT_EQ(commtex->LoadAsset<engine::Sprite>("frame"), frame);  // loaded once, shared
   EXPECT_FALSE(commtex->LoadAsset<engine::TextAsset>("frame"));  // wrong type
   EXPECT_FALSE(commtex->LoadAsset("nothing"));
@@ -103,7 +105,7 @@ TEST_F(AssetBundleTest, BuildsEveryAssetTypeAndLoadsThemByNameAndType) {
   EXPECT_DOUBLE_EQ(clip->length(), 0.5);
   EXPECT_EQ(clip->channels(), 2);
   EXPECT_EQ(clip->frequency(), 22050);
-  EXPECT_EQ(sounds->LoadAsset<engine::Font>("ui")->bytes().size(), 8u);
+  EXPECT_EQ(sounds->LoadAsset<engine::Font>("ui")->data.size(), 8u);
 }
 
 TEST_F(AssetBundleTest, ManifestListsBundlesAndAllLevelsOfDependencies) {
@@ -121,26 +123,32 @@ TEST_F(AssetBundleTest, ManifestListsBundlesAndAllLevelsOfDependencies) {
 
 TEST_F(AssetBundleTest, UnloadWithAssetsNullsTheirRefsWithoutKeepsThem) {
   auto a = Build("commtex");
-  auto frame = a->LoadAsset<engine::Sprite>("frame");
-  engine::Ref<engine::Sprite> ref(frame.get());
+  // Sprites are plain records: only let go; the other assets are destroyed.
+  a = AssetBundle::LoadFromFile(out() + "/prefabs");
+  auto text = a->LoadAsset<engine::TextAsset>("readme");
+  engine::Ref<engine::TextAsset> ref(text.get());
   engine::Ref<AssetBundle> bundle_ref(a.get());
   a->Unload(true);
   EXPECT_FALSE(ref);
   EXPECT_FALSE(bundle_ref);
-  EXPECT_FALSE(a->LoadAsset("box"));
+  EXPECT_FALSE(a->LoadAsset("table"));
   EXPECT_EQ(CountLogs("is unloaded"), 1);
 
-  auto b = AssetBundle::LoadFromFile(out() + "/commtex");
-  auto box = b->LoadAsset<engine::Sprite>("box");
-  engine::Ref<engine::Sprite> box_ref(box.get());
+  auto b = AssetBundle::LoadFromFile(out() + "/prefabs");
+  auto kept = b->LoadAsset<engine::TextAsset>("readme");
+  engine::Ref<engine::TextAsset> kept_ref(kept.get());
+  auto sprite_bundle = AssetBundle::LoadFromFile(out() + "/commtex");
+  std::weak_ptr<engine::Sprite> sprite = sprite_bundle->LoadAsset<engine::Sprite>("box");
+  sprite_bundle->Unload(false);
   b->Unload(false);
-  EXPECT_TRUE(box_ref);
-  EXPECT_EQ(box->width(), 20);
-  EXPECT_EQ(AssetBundle::UnloadUnusedAssets(), 0);  // still held here
-  box.reset();
-  EXPECT_TRUE(box_ref);  // kept until unused assets are freed
+  EXPECT_TRUE(kept_ref);
+  EXPECT_EQ(kept->text(), "侦探");
+  EXPECT_EQ(AssetBundle::UnloadUnusedAssets(), 1);  // the sprite; the text is still held here
+  EXPECT_TRUE(sprite.expired());
+  kept.reset();
+  EXPECT_TRUE(kept_ref);  // kept until unused assets are freed
   EXPECT_EQ(AssetBundle::UnloadUnusedAssets(), 1);
-  EXPECT_FALSE(box_ref);
+  EXPECT_FALSE(kept_ref);
 }
 
 TEST_F(AssetBundleTest, AsyncOpenProgressesOverFramesThenCompletes) {

@@ -113,7 +113,7 @@ Bundle ReadBundle(const fs::path& folder) {
     if (j.contains("borders")) {
       if (!j["borders"].is_object()) Fail(settings.string() + ": \"borders\" must map sprite names to borders");
       for (auto& [name, border] : j["borders"].items()) {
-        engine::SpriteBorder parsed;
+        engine::Vector4 parsed;
         std::string why;
         if (!engine::ParseSpriteBorder(border, &parsed, &why)) Fail(settings.string() + ": sprite \"" + name + "\": " + why);
         b.borders[name] = border;
