@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/settings/platform.h"
+#include "core/sdk_platform.h"
 #include "support/runtime_fixture.h"
 
 namespace {
