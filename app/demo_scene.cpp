@@ -1,5 +1,10 @@
 #include "app/demo_scene.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "app/png_bytes.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
 #include "engine/canvas_scaler.h"
@@ -52,6 +57,22 @@ engine::Text* AddText(GameObject* o, const std::string& text, int size, Color co
   return t;
 }
 
+// A 48x48 paper sprite with a wooden 12-pixel frame, for the sliced panel.
+std::string PaperFramePng() {
+  constexpr int n = 48, border = 12;
+  std::vector<uint32_t> px(n * n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      int edge = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
+      uint32_t c = 0xEDE3CCFFu;             // paper
+      if (edge < border) c = 0x73543AFFu;   // wood
+      if (edge < 2) c = 0x4A3423FFu;        // outer rim
+      if (edge == border - 2) c = 0xC9A66BFFu;  // gilt line
+      px[y * n + x] = c;
+    }
+  return EncodePng(n, n, px);
+}
+
 }  // namespace
 
 void BuildDemoScene() {
@@ -69,9 +90,10 @@ void BuildDemoScene() {
   // A paper panel drawn from a sliced placeholder sprite.
   auto* panel = GameObject::Create("Panel", root);
   Place(panel, {760, 440}, {0, 10});
-  auto paper = engine::Sprite::Make("panel_paper", {64, 64});
-  paper->border = engine::Vector4(16, 16, 16, 16);
+  auto paper = engine::Sprite::Make("panel_paper", {48, 48});
+  paper->border = engine::Vector4(12, 12, 12, 12);
   paper->placeholder = Color(0.93f, 0.89f, 0.80f);
+  paper->png = PaperFramePng();
   auto* panel_image = AddImage(panel, Color::white());
   panel_image->set_sprite(paper);
   panel_image->type = engine::Image::ImageType::Sliced;

@@ -6,6 +6,7 @@
 #include "app/demo_scene.h"
 #include "app/font_library.h"
 #include "app/offscreen.h"
+#include "app/png_bytes.h"
 #include "engine/application.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -196,6 +197,47 @@ TEST_F(CanvasRenderTest, TheDemoShowsItsButtonAndItsLabel) {
       if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
     }
   EXPECT_GT(white, 100) << "the label's glyphs";
+}
+
+}  // namespace
+
+namespace {
+
+// A 30x30 sprite: a 10-pixel red border around a green centre, with a blue
+// pixel in its top-left corner.
+std::shared_ptr<engine::Sprite> FrameSprite() {
+  std::vector<uint32_t> px(30 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+      px[y * 30 + x] = border ? 0xFF0000FFu : 0x00FF00FFu;
+    }
+  px[0] = 0x0000FFFFu;
+  auto sprite = engine::Sprite::Make("frame", {30, 30});
+  sprite->png = app::EncodePng(30, 30, px);
+  sprite->border = engine::Vector4(10, 10, 10, 10);
+  return sprite;
+}
+
+TEST_F(CanvasRenderTest, SlicedSpritesKeepTheirBordersAndStretchTheCentre) {
+  auto sprite = FrameSprite();
+  ASSERT_FALSE(sprite->png.empty());
+  auto* sliced = Paint(Box("Sliced", canvas_, 0, 0, 200, 100), Color(1, 1, 1));
+  sliced->set_sprite(sprite);
+  sliced->type = engine::Image::ImageType::Sliced;
+  auto* simple = Paint(Box("Simple", canvas_, 250, 0, 60, 60), Color(1, 1, 1));
+  simple->set_sprite(sprite);
+  auto px = Render();
+  // Sliced: 10 pixels of border on every side whatever the size.
+  ExpectColour(px, 100, 300 - 50, {0, 255, 0, 255}, "stretched centre");
+  ExpectColour(px, 5, 300 - 50, {255, 0, 0, 255}, "left border", 40);
+  ExpectColour(px, 14, 300 - 50, {0, 255, 0, 255}, "just inside the left border", 40);
+  ExpectColour(px, 195, 300 - 50, {255, 0, 0, 255}, "right border", 40);
+  ExpectColour(px, 100, 300 - 95, {255, 0, 0, 255}, "top border", 40);
+  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left", 60);
+  // Simple: the whole sprite scaled, so the border is twice as wide.
+  ExpectColour(px, 250 + 15, 300 - 30, {255, 0, 0, 255}, "scaled border", 40);
+  ExpectColour(px, 250 + 30, 300 - 30, {0, 255, 0, 255}, "scaled centre", 40);
 }
 
 }  // namespace
