@@ -211,7 +211,9 @@ CanvasRenderer::CachedTexture* CanvasRenderer::SpriteTexture(const std::shared_p
   return slot.second.texture ? &slot.second : nullptr;
 }
 
-TTF_Font* CanvasRenderer::FontFor(const engine::Text& /*text*/, int pixel_size) { return fonts_.Get(pixel_size); }
+TTF_Font* CanvasRenderer::FontFor(const engine::Text& text, int pixel_size) {
+  return fonts_.Get(text.font(), pixel_size);
+}
 
 CanvasRenderer::CachedTexture* CanvasRenderer::LineTexture(TTF_Font* font, int /*size*/, const std::string& line) {
   auto key = std::make_pair(font, line);
