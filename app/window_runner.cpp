@@ -8,9 +8,11 @@
 #include "app/canvas_hooks.h"
 #include "app/canvas_renderer.h"
 #include "app/font_library.h"
+#include "app/mixer_output.h"
 #include "app/sdl_context.h"
 #include "app/sdl_keys.h"
 #include "engine/application.h"
+#include "engine/audio_output.h"
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
@@ -69,10 +71,22 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, 
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   EnsureSdlDrawing();
+  if (!options.mute) {
+    std::string why;
+    w->mixer_ = MixerOutput::Open(why);
+    if (w->mixer_)
+      engine::AudioOutput::Install(w->mixer_);
+    else
+      engine::Debug::LogWarning("no sound: " + why);
+  }
   return w;
 }
 
 WindowRunner::~WindowRunner() {
+  if (mixer_) {
+    engine::AudioOutput::Install(nullptr);
+    mixer_.reset();
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -4,6 +4,7 @@
 
 #include "app/canvas_hooks.h"
 #include "app/demo_scene.h"
+#include "engine/game_object.h"
 #include "app/font_library.h"
 #include "app/offscreen.h"
 #include "app/png_bytes.h"
@@ -175,24 +176,26 @@ TEST_F(CanvasRenderTest, TextsDrawGlyphsInTheirColourInsideTheirRect) {
   EXPECT_EQ(yellow_outside, 0);
 }
 
-TEST_F(CanvasRenderTest, TheDemoShowsItsButtonAndItsLabel) {
+TEST_F(CanvasRenderTest, TheDemoLayoutShowsItsButtonAndItsLabel) {
   engine::Application::Facts().screenWidth = 1280;
   engine::Application::Facts().screenHeight = 720;
-  app::BuildDemoScene();
+  std::string error;
+  ASSERT_NE(app::LoadDemoLayout(std::string(ZK_SOURCE_DIR) + "/content", error), nullptr) << error;
   Frames(1);
   auto px = app::RenderOffscreen(1280, 720);
   ASSERT_TRUE(px);
-  auto* start = engine::GameObject::Find("DemoCanvas/Panel/Start");
-  ASSERT_NE(start, nullptr);
-  auto centre = app::ScreenCentre(*start);
+  auto* button = engine::GameObject::Find("DemoCanvas/Panel/CloseButton");
+  ASSERT_NE(button, nullptr);
+  auto centre = app::ScreenCentre(*button);
   ASSERT_TRUE(centre);
-  // The button's red just inside its left edge (clear of the label).
-  ExpectColour(*px, static_cast<int>(centre->x) - 110, static_cast<int>(centre->y), {204, 51, 51, 255},
-               "button");
+  int cx = static_cast<int>(centre->x), cy = static_cast<int>(centre->y);
+  // The button's colour inside its frame, left of its label.
+  ExpectColour(*px, cx - 100, cy, {0x8C, 0x2F, 0x2F, 255}, "button");
+  ExpectColour(*px, 5, 5, {0x1B, 0x24, 0x30, 255}, "background");
   if (app::FontLibrary::Locate("").empty()) return;
   int white = 0;
-  for (int y = static_cast<int>(centre->y) - 30; y < centre->y + 30; ++y)
-    for (int x = static_cast<int>(centre->x) - 100; x < centre->x + 100; ++x) {
+  for (int y = cy - 25; y < cy + 25; ++y)
+    for (int x = cx - 90; x < cx + 90; ++x) {
       Rgba c = Split(px->At(x, y));
       if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
     }
