@@ -11,6 +11,7 @@
 #include "app/mixer_output.h"
 #include "app/sdl_context.h"
 #include "app/sdl_keys.h"
+#include "app/text_entry.h"
 #include "engine/application.h"
 #include "engine/audio_output.h"
 #include "engine/debug.h"
@@ -109,7 +110,14 @@ void WindowRunner::HandleEvents() {
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
       case SDL_QUIT: closed_ = true; break;
+      case SDL_TEXTINPUT: TypeIntoFocusedField(e.text.text); break;
       case SDL_KEYDOWN:
+        // Editing keys go to a focused field first.
+        if (e.key.keysym.sym == SDLK_BACKSPACE && EraseInFocusedField()) break;
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat &&
+            EndEditInFocusedField())
+          break;
+        [[fallthrough]];
       case SDL_KEYUP:
         if (e.key.repeat) break;
         if (auto key = KeyFromSdl(e.key.keysym.sym)) engine::Input::SetKey(*key, e.type == SDL_KEYDOWN);
@@ -153,6 +161,7 @@ void WindowRunner::HandleEvents() {
 int WindowRunner::Run(const ProgramOptions& options) {
   auto& runtime = engine::Runtime::Get();
   CanvasRenderer canvas(renderer_, FontLibrary::Shared());
+  SDL_StartTextInput();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const double frame = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
