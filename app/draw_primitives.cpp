@@ -69,7 +69,13 @@ SlicedQuads SliceQuad(const Quad& quad, const NineSlice& s) {
       int i = row * 3 + col;
       out.quads[i] = Quad{At(quad, xs[col], ys[row]), At(quad, xs[col], ys[row + 1]),
                           At(quad, xs[col + 1], ys[row + 1]), At(quad, xs[col + 1], ys[row])};
-      out.uvs[i] = UvRect{us[col], vs[row], us[col + 1], vs[row + 1]};
+      UvRect uv{us[col], vs[row], us[col + 1], vs[row + 1]};
+      // The stretched middle samples half a texel inside its edges, so a
+      // smoothing filter does not smear the border's colour across it.
+      float hu = 0.5f / s.texture_w, hv = 0.5f / s.texture_h;
+      if (col == 1 && uv.u1 - uv.u0 > 2 * hu) uv.u0 += hu, uv.u1 -= hu;
+      if (row == 1 && uv.v0 - uv.v1 > 2 * hv) uv.v0 -= hv, uv.v1 += hv;
+      out.uvs[i] = uv;
     }
   return out;
 }
