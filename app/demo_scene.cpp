@@ -7,6 +7,7 @@
 
 #include "app/demo_screen.h"
 #include "app/png_bytes.h"
+#include "engine/debug.h"
 #include "engine/file_io.h"
 #include "engine/game_object.h"
 #include "engine/layout.h"
@@ -69,6 +70,7 @@ engine::GameObject* LoadDemoLayout(const std::string& content_folder, std::strin
     error = "cannot show the demo layout " + path + ": " + instance.error;
     return nullptr;
   }
+  for (const auto& warning : instance.warnings) engine::Debug::LogWarning("demo layout: " + warning);
   return instance.root;
 }
 
