@@ -19,8 +19,9 @@ namespace {
 
 // A square frame sprite: `rim` outer pixels, a band of `border` pixels and a
 // fill, all tinted by the image's colour where it is drawn.
-std::shared_ptr<engine::Sprite> FrameSprite(const std::string& name, int n, int border, uint32_t rim,
-                                            uint32_t band, uint32_t line, uint32_t fill) {
+std::shared_ptr<engine::Sprite> FrameSprite(const std::string& name, int n, int border,
+                                            uint32_t rim, uint32_t band, uint32_t line,
+                                            uint32_t fill) {
   std::vector<uint32_t> px(static_cast<size_t>(n) * n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
@@ -39,7 +40,8 @@ std::shared_ptr<engine::Sprite> FrameSprite(const std::string& name, int n, int 
 
 }  // namespace
 
-std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder, const std::string& name) {
+std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder,
+                                           const std::string& name) {
   // Only plain names: a layout cannot reach outside the sprites folder.
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return nullptr;
@@ -50,8 +52,10 @@ std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder, co
     return sprite;
   }
   // Drawn in near-white so the layout's colour tints them.
-  if (name == "panel_bg") return FrameSprite(name, 48, 12, 0x5A4A3AFFu, 0x9C8266FFu, 0xE0C890FFu, 0xFFFFFFFFu);
-  if (name == "button_bg") return FrameSprite(name, 24, 6, 0x404040FFu, 0xD0D0D0FFu, 0xF0F0F0FFu, 0xFFFFFFFFu);
+  if (name == "panel_bg")
+    return FrameSprite(name, 48, 12, 0x5A4A3AFFu, 0x9C8266FFu, 0xE0C890FFu, 0xFFFFFFFFu);
+  if (name == "button_bg")
+    return FrameSprite(name, 24, 6, 0x404040FFu, 0xD0D0D0FFu, 0xF0F0F0FFu, 0xFFFFFFFFu);
   return nullptr;
 }
 
@@ -64,13 +68,16 @@ engine::GameObject* LoadDemoLayout(const std::string& content_folder, std::strin
     return nullptr;
   }
   engine::LayoutAssets assets;
-  assets.sprite = [content_folder](const std::string& name) { return DemoSprite(content_folder, name); };
+  assets.sprite = [content_folder](const std::string& name) {
+    return DemoSprite(content_folder, name);
+  };
   auto instance = layout->Instantiate(nullptr, &assets);
   if (!instance) {
     error = "cannot show the demo layout " + path + ": " + instance.error;
     return nullptr;
   }
-  for (const auto& warning : instance.warnings) engine::Debug::LogWarning("demo layout: " + warning);
+  for (const auto& warning : instance.warnings)
+    engine::Debug::LogWarning("demo layout: " + warning);
   return instance.root;
 }
 

@@ -16,7 +16,8 @@ namespace app {
 
 // The demo's sprites: content/demo/sprites/NAME.png when there, else frames
 // drawn here for "panel_bg" and "button_bg"; nullptr for other names.
-std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder, const std::string& name);
+std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder,
+                                           const std::string& name);
 
 // Instantiates the demo layout; nullptr with `error` set when it is missing
 // or unsound.

@@ -11,7 +11,8 @@ ZK_REGISTER_COMPONENT(DemoScreen);
 
 void DemoScreen::Start() {
   panel_ = gameObject()->FindChild("Panel");
-  if (auto* title = gameObject()->FindChild("Panel/Title")) title_ = title->GetComponent<engine::Text>();
+  if (auto* title = gameObject()->FindChild("Panel/Title"))
+    title_ = title->GetComponent<engine::Text>();
   if (auto* content = gameObject()->FindChild("Panel/List/Content")) {
     for (const auto& clue : content->children()) {
       auto* button = clue->GetComponent<engine::Button>();
@@ -31,7 +32,8 @@ void DemoScreen::Start() {
 }
 
 void DemoScreen::Update() {
-  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && panel_) panel_->SetActive(!panel_->activeSelf());
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && panel_)
+    panel_->SetActive(!panel_->activeSelf());
 }
 
 }  // namespace app

@@ -42,7 +42,8 @@ Mix_Chunk* MixerOutput::ChunkFor(const engine::AudioClip& clip) {
     // The mixer decodes into its own buffer; the clip's bytes are not kept.
     SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes().data(), static_cast<int>(clip.bytes().size()));
     chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) engine::Debug::LogWarning("sound " + clip.name() + " does not play: " + Mix_GetError());
+    if (!chunk)
+      engine::Debug::LogWarning("sound " + clip.name() + " does not play: " + Mix_GetError());
   }
   chunks_[key] = chunk;  // a clip without sound stays silent, and is not retried
   return chunk;
@@ -54,10 +55,12 @@ bool MixerOutput::Owns(const Voice& v) {
 
 int MixerOutput::Volume(const engine::AudioSource& source, float scale) {
   if (source.mute()) return 0;
-  return static_cast<int>(std::lround(std::clamp(source.volume() * scale, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(
+      std::lround(std::clamp(source.volume() * scale, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-void MixerOutput::Play(const engine::AudioSource& source, const engine::AudioClip& clip, double /*from_seconds*/) {
+void MixerOutput::Play(const engine::AudioSource& source, const engine::AudioClip& clip,
+                       double /*from_seconds*/) {
   // Chunks cannot start part-way, so a clip always starts from its beginning.
   Stop(source);
   Mix_Chunk* chunk = ChunkFor(clip);
@@ -68,7 +71,8 @@ void MixerOutput::Play(const engine::AudioSource& source, const engine::AudioCli
   main_[&source] = Voice{channel, chunk};
 }
 
-void MixerOutput::PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip, float volume) {
+void MixerOutput::PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
+                              float volume) {
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, 0);
@@ -80,11 +84,13 @@ void MixerOutput::PlayOneShot(const engine::AudioSource& source, const engine::A
 }
 
 void MixerOutput::Pause(const engine::AudioSource& source) {
-  if (auto it = main_.find(&source); it != main_.end() && Owns(it->second)) Mix_Pause(it->second.channel);
+  if (auto it = main_.find(&source); it != main_.end() && Owns(it->second))
+    Mix_Pause(it->second.channel);
 }
 
 void MixerOutput::Resume(const engine::AudioSource& source) {
-  if (auto it = main_.find(&source); it != main_.end() && Mix_GetChunk(it->second.channel) == it->second.chunk)
+  if (auto it = main_.find(&source);
+      it != main_.end() && Mix_GetChunk(it->second.channel) == it->second.chunk)
     Mix_Resume(it->second.channel);
 }
 

@@ -19,8 +19,10 @@ class MixerOutput final : public engine::AudioOutput {
   static std::shared_ptr<MixerOutput> Open(std::string& error);
   ~MixerOutput() override;
 
-  void Play(const engine::AudioSource& source, const engine::AudioClip& clip, double from_seconds) override;
-  void PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip, float volume) override;
+  void Play(const engine::AudioSource& source, const engine::AudioClip& clip,
+            double from_seconds) override;
+  void PlayOneShot(const engine::AudioSource& source, const engine::AudioClip& clip,
+                   float volume) override;
   void Pause(const engine::AudioSource& source) override;
   void Resume(const engine::AudioSource& source) override;
   void Stop(const engine::AudioSource& source) override;

@@ -20,7 +20,8 @@
 
 namespace app {
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, std::string& error) {
+std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options,
+                                                 std::string& error) {
   // Touch arrives as finger events of its own; no doubled mouse events.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -60,7 +61,8 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, 
     error = SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  w->renderer_ =
+      SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     error = SDL_GetError();
@@ -109,29 +111,36 @@ void WindowRunner::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: closed_ = true; break;
-      case SDL_TEXTINPUT: TypeIntoFocusedField(e.text.text); break;
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_TEXTINPUT:
+        TypeIntoFocusedField(e.text.text);
+        break;
       case SDL_KEYDOWN:
         // Editing keys go to a focused field first.
         if (e.key.keysym.sym == SDLK_BACKSPACE && EraseInFocusedField()) break;
-        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && !e.key.repeat &&
-            EndEditInFocusedField())
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+            !e.key.repeat && EndEditInFocusedField())
           break;
         [[fallthrough]];
       case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (auto key = KeyFromSdl(e.key.keysym.sym)) engine::Input::SetKey(*key, e.type == SDL_KEYDOWN);
+        if (auto key = KeyFromSdl(e.key.keysym.sym))
+          engine::Input::SetKey(*key, e.type == SDL_KEYDOWN);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // With a logical size set, SDL already gives screen pixels.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         pointer_down_ = e.type == SDL_MOUSEBUTTONDOWN;
-        FeedPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, pointer_down_);
+        FeedPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                    pointer_down_);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        FeedPointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, pointer_down_);
+        FeedPointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                    pointer_down_);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -144,16 +153,30 @@ void WindowRunner::HandleEvents() {
       }
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED: runtime.SetApplicationPause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: if (runtime.isPaused()) runtime.SetApplicationPause(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetApplicationFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetApplicationFocus(false); break;
-          default: break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            runtime.SetApplicationPause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            if (runtime.isPaused()) runtime.SetApplicationPause(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runtime.SetApplicationFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            runtime.SetApplicationFocus(false);
+            break;
+          default:
+            break;
         }
         break;
-      case SDL_APP_WILLENTERBACKGROUND: runtime.SetApplicationPause(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: if (runtime.isPaused()) runtime.SetApplicationPause(false); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        runtime.SetApplicationPause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (runtime.isPaused()) runtime.SetApplicationPause(false);
+        break;
+      default:
+        break;
     }
   }
 }

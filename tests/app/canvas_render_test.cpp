@@ -4,13 +4,13 @@
 
 #include "app/canvas_hooks.h"
 #include "app/demo_scene.h"
-#include "engine/game_object.h"
 #include "app/font_library.h"
 #include "app/offscreen.h"
 #include "app/png_bytes.h"
 #include "engine/application.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
+#include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
@@ -27,10 +27,11 @@ struct Rgba {
   int r, g, b, a;
 };
 Rgba Split(uint32_t p) {
-  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-          static_cast<int>(p & 255)};
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
+          static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
 }
-void ExpectColour(const app::Pixels& px, int x, int y, Rgba want, const char* what, int tolerance = 3) {
+void ExpectColour(const app::Pixels& px, int x, int y, Rgba want, const char* what,
+                  int tolerance = 3) {
   Rgba got = Split(px.At(x, y));
   EXPECT_NEAR(got.r, want.r, tolerance) << what << " at " << x << "," << y;
   EXPECT_NEAR(got.g, want.g, tolerance) << what << " at " << x << "," << y;
@@ -237,7 +238,8 @@ TEST_F(CanvasRenderTest, SlicedSpritesKeepTheirBordersAndStretchTheCentre) {
   ExpectColour(px, 14, 300 - 50, {0, 255, 0, 255}, "just inside the left border", 40);
   ExpectColour(px, 195, 300 - 50, {255, 0, 0, 255}, "right border", 40);
   ExpectColour(px, 100, 300 - 95, {255, 0, 0, 255}, "top border", 40);
-  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left", 60);
+  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left",
+               60);
   // Simple: the whole sprite scaled, so the border is twice as wide.
   ExpectColour(px, 250 + 15, 300 - 30, {255, 0, 0, 255}, "scaled border", 40);
   ExpectColour(px, 250 + 30, 300 - 30, {0, 255, 0, 255}, "scaled centre", 40);

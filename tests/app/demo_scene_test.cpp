@@ -40,8 +40,9 @@ TEST_F(DemoSceneTest, AMissingOrBrokenLayoutIsAnErrorNotACrash) {
   EXPECT_EQ(app::LoadDemoLayout(content.path(), error), nullptr);
   EXPECT_NE(error.find("cannot load the demo layout"), std::string::npos) << error;
   std::filesystem::create_directories(content.path() + "/demo");
-  ASSERT_TRUE(engine::WriteFileAtomic(content.path() + "/demo/demo_layout.json",
-                                      R"({"root": {"name": "X", "components": [{"type": "NoSuchType"}]}})"));
+  ASSERT_TRUE(engine::WriteFileAtomic(
+      content.path() + "/demo/demo_layout.json",
+      R"({"root": {"name": "X", "components": [{"type": "NoSuchType"}]}})"));
   error.clear();
   EXPECT_EQ(app::LoadDemoLayout(content.path(), error), nullptr);
   EXPECT_NE(error.find("NoSuchType"), std::string::npos) << error;

@@ -5,7 +5,9 @@
 namespace {
 
 // A 100x50 quad at (10, 20) top left on screen.
-app::Quad Box() { return {SDL_FPoint{10, 70}, SDL_FPoint{10, 20}, SDL_FPoint{110, 20}, SDL_FPoint{110, 70}}; }
+app::Quad Box() {
+  return {SDL_FPoint{10, 70}, SDL_FPoint{10, 20}, SDL_FPoint{110, 20}, SDL_FPoint{110, 70}};
+}
 
 TEST(NineSlice, BordersKeepTheirSizeAndTheCentreStretches) {
   app::NineSlice s{8, 4, 8, 4, 32, 16, 1};

@@ -23,8 +23,9 @@ std::string Wav(double seconds) {
   for (uint32_t i = 0; i < samples; ++i) data[i * 2 + 1] = static_cast<char>((i / 50) % 2 ? 8 : -8);
   auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [](uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
-  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) +
-         u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) + data;
+  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVE" + "fmt " + u32(16) +
+         u16(1) + u16(1) + u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" +
+         u32(static_cast<uint32_t>(data.size())) + data;
 }
 
 class MixerOutputTest : public testing_support::RuntimeTest {
@@ -87,7 +88,8 @@ TEST_F(MixerOutputTest, MutingSilencesTheChannelAndDestroyingStopsIt) {
 
 TEST_F(MixerOutputTest, ClipsWithoutSoundStaySilentAndSayWhyOnce) {
   auto silent = std::make_shared<engine::AudioClip>("placeholder", 1.0, 1, 22050);
-  auto broken = std::make_shared<engine::AudioClip>("broken", 1.0, 1, 22050, std::string("RIFFjunk"));
+  auto broken =
+      std::make_shared<engine::AudioClip>("broken", 1.0, 1, 22050, std::string("RIFFjunk"));
   auto* source = engine::GameObject::Create("Voice")->AddComponent<engine::AudioSource>();
   source->set_playOnAwake(false);
   source->set_clip(silent);
