@@ -20,46 +20,63 @@ std::string AES::StreamPassphrase = "zk.stream.key";
 
 namespace save_text {
 
+namespace {
+
+// The length of the well-formed sequence at b[i], or 0.
+size_t SequenceLength(const std::string& b, size_t i) {
+  auto c = static_cast<uint8_t>(b[i]);
+  if (c < 0x80) return 1;
+  size_t len = 0;
+  uint32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > b.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    auto cc = static_cast<uint8_t>(b[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return 0;
+  if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return 0;
+  return len;
+}
+
+}  // namespace
+
 std::string ToValidUtf8(const std::string& b) {
-  std::string out;
-  out.reserve(b.size());
-  const std::string replacement = "\xEF\xBF\xBD";
+  // Most texts are well formed: find the first fault before copying.
   size_t i = 0;
   while (i < b.size()) {
-    auto c = static_cast<uint8_t>(b[i]);
-    size_t len = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) {
-      out += b[i++];
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07;
-    }
-    bool ok = len != 0 && i + len <= b.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      auto cc = static_cast<uint8_t>(b[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) {
-      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-          (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-        ok = false;
-    }
-    if (!ok) {
-      out += replacement;
+    if (static_cast<uint8_t>(b[i]) < 0x80) {
       ++i;
       continue;
     }
-    out.append(b, i, len);
+    size_t len = SequenceLength(b, i);
+    if (len == 0) break;
     i += len;
+  }
+  if (i == b.size()) return b;
+  std::string out(b, 0, i);
+  out.reserve(b.size() + 8);
+  while (i < b.size()) {
+    size_t len = SequenceLength(b, i);
+    if (len == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(b, i, len);
+      i += len;
+    }
   }
   return out;
 }
@@ -117,7 +134,7 @@ const EVP_CIPHER* CbcFor(size_t keyBytes) {
 std::string_view View(const ByteArray& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
 
 std::string RemoveNuls(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
+  if (s.find('\0') != std::string::npos) s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
   return s;
 }
 
