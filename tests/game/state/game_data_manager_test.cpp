@@ -7,6 +7,7 @@
 #include "engine/player_prefs.h"
 #include "game/state/aes.h"
 #include "game/state/save_dictionary.h"
+#include "game/state/setting_keys.h"
 #include "state_fixture.h"
 
 namespace {
@@ -417,6 +418,31 @@ TEST_F(GameDataManagerTest, CipherFailureStopsSavingButKeepsTheRecordInMemory) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(eventFile, "Setting");
   EXPECT_EQ(hooks.reports, (std::vector<std::string>{"AES_Setting|Encrypt"}));
+}
+
+}  // namespace
+
+namespace {
+
+class GameDataHintsTest : public state_testing::StateTest {};
+
+TEST_F(GameDataHintsTest, BuyingAHintAppendsToTheSavedRecord) {
+  ASSERT_TRUE(FileManager::WriteFile("GameTips", R"({"TipIDs":[1001]})"));
+  GameDataManager::Init();
+  GameDataManager::AddUnLockTip(1002);
+  EXPECT_EQ(FileManager::ReadFile("GameTips"), R"({"TipIDs":[1001,1002]})");
+  EXPECT_TRUE(GameDataManager::IsTipUnLock(1002));
+  GameDataManager::ClearGameTipData();
+  EXPECT_FALSE(GameDataManager::IsTipUnLock(1001));
+  EXPECT_EQ(FileManager::ReadFile("GameTips"), R"({"TipIDs":[1001,1002]})");
+}
+
+TEST(SettingKeysTest, AccusationKeysUseTheZeroBasedValue) {
+  EXPECT_EQ(SettingKeys::AccusationOk(MissionName::Mission1), "OK_0");
+  EXPECT_EQ(SettingKeys::AccusationOk(MissionName::Mission10), "OK_9");
+  EXPECT_EQ(SettingKeys::MissionFinish(10), "Mission10Finish");
+  EXPECT_EQ(SettingKeys::MissionUnlock(MissionName::Mission4), "Mission4Unlock");
+  EXPECT_EQ(MissionNameText(11), "11");
 }
 
 }  // namespace
