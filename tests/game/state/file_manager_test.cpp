@@ -32,7 +32,9 @@ class FileManagerTest : public testing_support::RuntimeTest {
     RuntimeTest::TearDown();
   }
   std::string Path(const std::string& name) { return data_dir() + "/" + name; }
-  std::string Bytes(const std::string& name) { return engine::ReadFile(Path(name)).value_or("<none>"); }
+  std::string Bytes(const std::string& name) {
+    return engine::ReadFile(Path(name)).value_or("<none>");
+  }
   void Put(const std::string& name, const std::string& bytes) {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
@@ -40,7 +42,9 @@ class FileManagerTest : public testing_support::RuntimeTest {
 
 TEST_F(FileManagerTest, EmptyRecordIsWrittenByteForByte) {
   ASSERT_TRUE(FileManager::WriteFile("Setting", kEmptyRecord));
-  EXPECT_EQ(Bytes("Setting"), "\xEF\xBB\xBF" "FiChF25j03tm8bnhEQkFqN002V9Pdk0H+27LGeMujUc=");
+  EXPECT_EQ(Bytes("Setting"),
+            "\xEF\xBB\xBF"
+            "FiChF25j03tm8bnhEQkFqN002V9Pdk0H+27LGeMujUc=");
   EXPECT_EQ(FileManager::ReadFile("Setting"), kEmptyRecord);
 }
 
@@ -56,7 +60,8 @@ TEST_F(FileManagerTest, ReadsAFileMadeByTheOpenSslTool) {
 }
 
 TEST_F(FileManagerTest, RoundTripOfTextWithEveryKindOfCharacter) {
-  std::string text = "{\"keys\":[\"语言\",\"ことば\",\"quote\\\"\"],\"values\":[\"中文\",\"日本語\",\"x\"]}";
+  std::string text =
+      "{\"keys\":[\"语言\",\"ことば\",\"quote\\\"\"],\"values\":[\"中文\",\"日本語\",\"x\"]}";
   ASSERT_TRUE(FileManager::WriteFile("Texts", text));
   std::string bytes = Bytes("Texts");
   ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
@@ -89,7 +94,9 @@ TEST_F(FileManagerTest, UndecipherableSavesAreKeptAsBadCopies) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"NotBase64", "\xEF\xBB\xBF" "@@@ not a save @@@"},
+      {"NotBase64",
+       "\xEF\xBB\xBF"
+       "@@@ not a save @@@"},
       {"Truncated", "\xEF\xBB\xBF" + good.substr(0, 24)},
       {"WrongKey", "\xEF\xBB\xBF" + AES::AES_Encrypt(kEmptyRecord, "otherkey")},
       {"Garbage", std::string("\x00\x01\x02\xff", 4)},

@@ -28,7 +28,9 @@ struct RecordingHooks : StateHooks {
   void SetAnalyticsPoint(const std::string& key) override { points.push_back(key); }
 };
 
-inline std::string ShippedContent() { return std::string(ZK_SOURCE_DIR) + "/content/gamedatas"; }
+inline std::string ShippedContent() {
+  return std::string(ZK_SOURCE_DIR) + "/content/gamedatas";
+}
 
 class StateTest : public testing_support::RuntimeTest {
  protected:
