@@ -12,6 +12,8 @@
 #include <random>
 #include <thread>
 
+#include "core/events/event_center.h"
+#include "engine/application.h"
 #include "engine/file_io.h"
 #include "game/state/aes.h"
 #include "game/state/state_hooks.h"
@@ -111,6 +113,14 @@ TEST_F(FileManagerTest, UndecipherableSavesAreKeptAsBadCopies) {
 
 TEST_F(FileManagerTest, FailedReadBackCheckStopsAllSaving) {
   int events = 0;
+  std::string eventFile;
+  struct Owner {
+  } owner;
+  Z_SDK::EventCenter::Clear();
+  Z_SDK::EventCenter::AddEvent(&owner, "AES_Enc_Error", [&](const std::any& a) {
+    ++events;
+    eventFile = std::any_cast<std::string>(a);
+  });
   struct Recorder : StateHooks {
     std::vector<std::string> reports;
     void ReportHandledException(const std::string& name, const std::string& message,
@@ -131,8 +141,21 @@ TEST_F(FileManagerTest, FailedReadBackCheckStopsAllSaving) {
   ASSERT_EQ(hooks.reports.size(), 1u);
   EXPECT_EQ(hooks.reports[0], "AES_Setting|Encrypt");
   EXPECT_EQ(CountLogs(engine::LogType::Error, " == "), 1);
-  (void)events;
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(eventFile, "Setting");
   SetStateHooks(nullptr);
+  Z_SDK::EventCenter::Clear();
+}
+
+TEST_F(FileManagerTest, DiskErrorsFailTheWriteButKeepSavingOn) {
+  // The data folder is a file: nothing can be written below it.
+  Put("NotAFolder", "x");
+  engine::Application::Facts().persistentDataPath = Path("NotAFolder");
+  EXPECT_FALSE(FileManager::WriteFile("Setting", kEmptyRecord));
+  EXPECT_GE(CountLogs(engine::LogType::Error, "cannot write"), 1);
+  EXPECT_FALSE(FileManager::SavingDisabled());
+  engine::Application::Facts().persistentDataPath = data_dir();
+  EXPECT_TRUE(FileManager::WriteFile("Setting", kEmptyRecord));
 }
 
 TEST_F(FileManagerTest, TextWithNulFailsTheReadBackCheck) {
