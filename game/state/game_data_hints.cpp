@@ -3,8 +3,10 @@
 #include "game/state/file_manager.h"
 #include "game/state/game_data_assets.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/tip_manager.h"
 
 void GameDataManager::LoadHints() {
+  if (TipManager* tm = TipManager::Instance()) tm->Init("TipConsume", "Tipsword", "GameTips");
   tipData = std::make_shared<TipData>();
   if (auto text = GameDataAssets::Load("TipConsume")) {
     try {
