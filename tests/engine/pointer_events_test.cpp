@@ -323,6 +323,23 @@ TEST_F(PointerEventsTest, InputFieldFocusesOnTapAndReportsTheEndOfEditing) {
   EXPECT_EQ(label->text(), "侦探社");
   field->DeactivateInputField();
   EXPECT_EQ(ended, (std::vector<std::string>{"侦探社"}));
+
+  // Return or a press elsewhere ends the edit as well.
+  Tap(centre_);
+  ASSERT_TRUE(field->isFocused());
+  Input::PressKey(engine::KeyCode::Return);
+  Frames(1);
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 2u);
+  Tap(centre_);
+  ASSERT_TRUE(field->isFocused());
+  Tap({10, 10});
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended.size(), 3u);
+  Tap(centre_);
+  Tap(centre_);
+  EXPECT_TRUE(field->isFocused()) << "pressing the field again keeps it";
+  EXPECT_EQ(ended.size(), 3u);
 }
 
 }  // namespace
