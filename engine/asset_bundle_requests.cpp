@@ -5,21 +5,11 @@
 
 #include "engine/asset_bundle.h"
 #include "engine/debug.h"
-#include "engine/runtime.h"
+#include "engine/runtime_local.h"
 
 namespace engine {
 
-namespace {
-std::weak_ptr<BundleStreaming> g_streaming;  // owned by the runtime's system list
-}
-
-BundleStreaming& BundleStreaming::Get() {
-  if (auto live = g_streaming.lock()) return *live;
-  auto streaming = std::make_shared<BundleStreaming>();
-  g_streaming = streaming;
-  Runtime::Get().AddSystem(FramePhase::EarlyUpdate, [streaming] { streaming->Pump(); });
-  return *streaming;
-}
+BundleStreaming& BundleStreaming::Get() { return RuntimeLocal<BundleStreaming>::Get(FramePhase::EarlyUpdate); }
 
 std::shared_ptr<AssetBundleCreateRequest> BundleStreaming::Open(const std::string& path) {
   auto request = std::make_shared<AssetBundleCreateRequest>();

@@ -58,6 +58,7 @@ class BundleStreaming {
   int pending() const { return static_cast<int>(opens_.size() + loads_.size()); }
 
   void Pump();
+  void Tick() { Pump(); }
 
  private:
   struct PendingOpen {
