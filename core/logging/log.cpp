@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/settings/platform.h"
+#include "core/sdk_platform.h"
 #include "engine/debug.h"
 
 std::string Log::Tagged(const std::string& tag, const std::string& message) {
