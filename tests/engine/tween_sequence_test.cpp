@@ -159,6 +159,25 @@ TEST_F(TweenSequenceTest, PartsCannotBeControlledOrAddedTwice) {
   EXPECT_EQ(x, 10);
 }
 
+TEST_F(TweenSequenceTest, NestedSequencesAndKillingTheOuterOne) {
+  auto inner = DOTween::Sequence()->Append(Tw(&x, 10, 1))->AppendCallback(Mark("inner"));
+  auto outer = DOTween::Sequence()->AppendInterval(0.5)->Append(inner)->Join(Tw(&y, 4, 0.5));
+  EXPECT_DOUBLE_EQ(outer->Duration(), 1.5);
+  Seconds(1);
+  EXPECT_NEAR(x, 5, 1e-3);
+  EXPECT_EQ(y, 4);
+  Seconds(0.5);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(fired, std::vector<std::string>{"inner@150"});
+
+  auto part = Tw(&alpha, 0, 1);
+  auto again = DOTween::Sequence()->Append(part);
+  again->Kill();
+  EXPECT_FALSE(part->IsActive());
+  Seconds(1);
+  EXPECT_EQ(alpha, 1);
+}
+
 TEST_F(TweenSequenceTest, KillBySequenceTarget) {
   int owner;
   auto seq = DOTween::Sequence()->Append(Tw(&x, 10, 1));
