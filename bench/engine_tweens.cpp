@@ -29,8 +29,11 @@ void BM_FrameWith1000RectTweens(benchmark::State& state) {
   auto& rt = engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
   auto* root = engine::GameObject::Create("root")->AddComponent<engine::RectTransform>();
   for (int i = 0; i < 1000; ++i) {
-    auto* r = engine::GameObject::Create("r", root->gameObject())->AddComponent<engine::RectTransform>();
-    engine::DOAnchorPos(r, {100, 50}, 1.0)->SetLoops(-1, engine::LoopType::Yoyo)->SetEase(engine::Ease::OutBack);
+    auto* r =
+        engine::GameObject::Create("r", root->gameObject())->AddComponent<engine::RectTransform>();
+    engine::DOAnchorPos(r, {100, 50}, 1.0)
+        ->SetLoops(-1, engine::LoopType::Yoyo)
+        ->SetEase(engine::Ease::OutBack);
   }
   for (auto _ : state) rt.Step(1.0 / 60);
   engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
@@ -45,7 +48,8 @@ void BM_FrameWith100Sequences(benchmark::State& state) {
     auto seq = engine::DOTween::Sequence();
     for (int i = 0; i < 10; ++i) {
       float* v = &values[s * 10 + i];
-      seq->Append(engine::DOTween::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1));
+      seq->Append(
+          engine::DOTween::To<float>([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 0.1));
     }
     seq->SetLoops(-1);
   }

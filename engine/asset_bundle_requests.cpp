@@ -9,7 +9,9 @@
 
 namespace engine {
 
-BundleStreaming& BundleStreaming::Get() { return RuntimeLocal<BundleStreaming>::Get(FramePhase::EarlyUpdate); }
+BundleStreaming& BundleStreaming::Get() {
+  return RuntimeLocal<BundleStreaming>::Get(FramePhase::EarlyUpdate);
+}
 
 std::shared_ptr<AssetBundleCreateRequest> BundleStreaming::Open(const std::string& path) {
   auto request = std::make_shared<AssetBundleCreateRequest>();
@@ -20,8 +22,8 @@ std::shared_ptr<AssetBundleCreateRequest> BundleStreaming::Open(const std::strin
   return request;
 }
 
-std::shared_ptr<AssetBundleRequest> BundleStreaming::LoadAsset(std::shared_ptr<AssetBundle> bundle, std::string name,
-                                                               AssetType type) {
+std::shared_ptr<AssetBundleRequest> BundleStreaming::LoadAsset(std::shared_ptr<AssetBundle> bundle,
+                                                               std::string name, AssetType type) {
   auto request = std::make_shared<AssetBundleRequest>();
   loads_.push_back({request, std::move(bundle), std::move(name), type});
   return request;
@@ -45,7 +47,8 @@ bool BundleStreaming::Advance(PendingOpen& open) {
     open.data.reserve(static_cast<size_t>(size));
   }
   if (open.data.size() < open.size) {
-    size_t want = static_cast<size_t>(std::min<uint64_t>(bytes_per_frame_, open.size - open.data.size()));
+    size_t want =
+        static_cast<size_t>(std::min<uint64_t>(bytes_per_frame_, open.size - open.data.size()));
     size_t at = open.data.size();
     open.data.resize(at + want);
     open.file->read(open.data.data() + at, static_cast<std::streamsize>(want));
@@ -74,7 +77,8 @@ void BundleStreaming::Pump() {
   auto loads = std::move(loads_);
   loads_.clear();
   for (auto& load : loads) {
-    if (load.bundle && !load.bundle->isUnloaded()) load.request->asset_ = load.bundle->LoadAsset(load.name, load.type);
+    if (load.bundle && !load.bundle->isUnloaded())
+      load.request->asset_ = load.bundle->LoadAsset(load.name, load.type);
     done.push_back(load.request);
   }
   for (auto& op : done) op->Complete();

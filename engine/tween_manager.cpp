@@ -7,14 +7,18 @@
 
 namespace engine {
 
-TweenManager& TweenManager::Get() { return RuntimeLocal<TweenManager>::Get(FramePhase::Update); }
+TweenManager& TweenManager::Get() {
+  return RuntimeLocal<TweenManager>::Get(FramePhase::Update);
+}
 
 void TweenManager::Tick() {
   Runtime& rt = Runtime::Get();
   Update(rt.deltaTime(), rt.unscaledDeltaTime());
 }
 
-void TweenManager::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Add(std::shared_ptr<Tween> tween) {
+  tweens_.push_back(std::move(tween));
+}
 
 void TweenManager::Update(double scaled_dt, double unscaled_dt) {
   updating_ = true;
