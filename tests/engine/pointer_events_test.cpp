@@ -155,8 +155,8 @@ TEST_F(PointerEventsTest, TouchEntersOnPressAndExitsOnLift) {
   Press(centre_);
   MoveTo({400, 150});  // off the item, still on the panel
   Release({400, 150});
-  EXPECT_EQ(log, (Names{"enter item", "enter panel", "down item", "exit item", "up item",
-                        "exit panel"}));
+  EXPECT_EQ(
+      log, (Names{"enter item", "enter panel", "down item", "exit item", "up item", "exit panel"}));
 }
 
 TEST_F(PointerEventsTest, MouseHoversWithoutPressing) {
@@ -177,7 +177,8 @@ TEST_F(PointerEventsTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicki
   // A 200 x 200 window on a 200 x 600 list anchored at its top.
   Image* view = MakeImage("View", canvas_, {200, 200});
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  auto* content =
+      GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
   content->set_anchorMin({0, 1});
   content->set_anchorMax({1, 1});
   content->set_pivot({0.5f, 1});
@@ -228,7 +229,8 @@ TEST_F(PointerEventsTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicki
 TEST_F(PointerEventsTest, ElasticScrollSpringsBackAfterOverscroll) {
   Image* view = MakeImage("View", canvas_, {200, 200});
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  auto* content =
+      GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
   content->set_sizeDelta({200, 200});
   scroll->content = content;
   scroll->horizontal = false;
@@ -250,7 +252,8 @@ TEST_F(PointerEventsTest, EventsCanBeDeliveredByHand) {
   engine::Button* button = MakeButton("Btn", {0, 200}, &clicks);
   GameObject* icon = MakeImage("Icon", button->gameObject(), {10, 10})->gameObject();
   PointerEventData d;
-  EXPECT_TRUE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
+  EXPECT_TRUE(
+      engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(icon, d))
       << "Execute does not bubble";
@@ -259,7 +262,8 @@ TEST_F(PointerEventsTest, EventsCanBeDeliveredByHand) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(icon), nullptr);
   button->set_enabled(false);
-  EXPECT_FALSE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
+  EXPECT_FALSE(
+      engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
 }
 
 TEST_F(PointerEventsTest, AHandlerThatDestroysItsObjectEndsThePressSafely) {
@@ -280,12 +284,16 @@ TEST_F(PointerEventsTest, ScreenPointsConvertToLocalPointsAndBack) {
       image->rectTransform(), {520, 360}, local));
   EXPECT_NEAR(local.x, 10, 1e-4);
   EXPECT_NEAR(local.y, 5, 1e-4);
-  Vector2 back = engine::RectTransformUtility::LocalPointToScreenPoint(image->rectTransform(), local);
+  Vector2 back =
+      engine::RectTransformUtility::LocalPointToScreenPoint(image->rectTransform(), local);
   EXPECT_NEAR(back.x, 520, 1e-3);
   EXPECT_NEAR(back.y, 360, 1e-3);
-  EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), {599, 449}));
-  EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), {601, 300}));
-  EXPECT_FALSE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, local));
+  EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(),
+                                                                         {599, 449}));
+  EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(),
+                                                                          {601, 300}));
+  EXPECT_FALSE(
+      engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, local));
 }
 
 TEST_F(PointerEventsTest, OnlyTheCurrentEventSystemHandlesInput) {
