@@ -22,6 +22,10 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
   pointer_down_ = true;
   if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
 }
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
 void Selectable::OnPointerUp(PointerEventData&) {
   pointer_down_ = false;
 }

@@ -247,6 +247,78 @@ TEST_F(PointerEventsTest, ElasticScrollSpringsBackAfterOverscroll) {
   EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
 }
 
+// A scroll view with a 200 x 600 list in a 200 x 200 window, top anchored.
+struct ScrollFixture {
+  engine::ScrollRect* scroll;
+  engine::RectTransform* content;
+};
+ScrollFixture MakeScroll(GameObject* canvas) {
+  auto* view = GameObject::Create("View", canvas)->AddComponent<Image>();
+  view->rectTransform()->set_sizeDelta({200, 200});
+  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  content->set_anchorMin({0, 1});
+  content->set_anchorMax({1, 1});
+  content->set_pivot({0.5f, 1});
+  content->set_sizeDelta({0, 600});
+  scroll->content = content;
+  scroll->horizontal = false;
+  return {scroll, content};
+}
+
+TEST_F(PointerEventsTest, AFlickGlidesOnAndComesToRest) {
+  auto [scroll, content] = MakeScroll(canvas_);
+  Press({400, 250});
+  for (int y = 260; y <= 330; y += 10) MoveTo({400, static_cast<float>(y)});
+  Release({400, 330});
+  float released_at = content->anchoredPosition().y;
+  EXPECT_GT(scroll->velocity().y, 100) << "the flick's speed is kept";
+  rt().StepSeconds(0.5);
+  float glided = content->anchoredPosition().y;
+  EXPECT_GT(glided, released_at + 10);
+  rt().StepSeconds(5);
+  EXPECT_EQ(scroll->velocity().y, 0);
+  EXPECT_LE(content->anchoredPosition().y, 400.5f) << "never past the end";
+  float rest = content->anchoredPosition().y;
+  Frames(10);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, rest);
+}
+
+// An item that takes drags itself but hands them on to the scroll view.
+class ForwardingItem : public engine::Behaviour,
+                       public engine::IBeginDragHandler,
+                       public engine::IDragHandler,
+                       public engine::IEndDragHandler {
+ public:
+  engine::ScrollRect* scroll = nullptr;
+  int drags = 0;
+  void OnBeginDrag(PointerEventData& d) override { scroll->OnBeginDrag(d); }
+  void OnDrag(PointerEventData& d) override {
+    ++drags;
+    scroll->OnDrag(d);
+  }
+  void OnEndDrag(PointerEventData& d) override { scroll->OnEndDrag(d); }
+};
+
+TEST_F(PointerEventsTest, AnItemCanForwardItsDragsToTheScrollView) {
+  auto [scroll, content] = MakeScroll(canvas_);
+  scroll->inertia = false;
+  auto* item = GameObject::Create("Item", content->gameObject())->AddComponent<Image>();
+  item->rectTransform()->set_sizeDelta({200, 200});
+  item->rectTransform()->set_anchorMin({0.5f, 1});
+  item->rectTransform()->set_anchorMax({0.5f, 1});
+  item->rectTransform()->set_anchoredPosition({0, -100});
+  auto* forward = item->gameObject()->AddComponent<ForwardingItem>();
+  forward->scroll = scroll;
+  Press({400, 300});
+  MoveTo({400, 320});
+  MoveTo({400, 380});
+  Release({400, 380});
+  EXPECT_EQ(forward->drags, 2);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 60);
+  EXPECT_FALSE(scroll->isDragging());
+}
+
 TEST_F(PointerEventsTest, EventsCanBeDeliveredByHand) {
   int clicks = 0;
   engine::Button* button = MakeButton("Btn", {0, 200}, &clicks);
