@@ -8,6 +8,7 @@
 #include "game/state/game_data_assets.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/text_split.h"
+#include "game/state/tip_manager.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ void GameDataManager::LoadCluesAndReasons() {
 }
 
 void GameDataManager::LoadHints() {
+  if (TipManager* tips = TipManager::Instance()) tips->Init("TipConsume", "Tipsword", TipManager::kSaveName);
   tipData = std::make_shared<TipData>();
   if (auto text = GameDataAssets::Load("TipConsume")) {
     try {

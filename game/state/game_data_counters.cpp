@@ -43,7 +43,7 @@ void GameDataManager::set_HP(int value) {
       engine::Debug::Log("原始体力:" + std::to_string(HP()) + " <----->修改体力为:" + std::to_string(value));
       SaveSetting("HP", std::to_string(value));
     }
-    if (OnHpStored) OnHpStored();
+    UpdateHpClock(value < 0 ? 0 : value);
   }
   PostStateNotification("RefreshHP");
 }

@@ -32,7 +32,6 @@ int GameDataManager::resumeHpTime = 300;
 int GameDataManager::maxHp = 80;
 int GameDataManager::AdMaxCount = 200000;
 int GameDataManager::AdMaxCount1 = 100000;
-std::function<void()> GameDataManager::OnHpStored;
 
 GameDataManager::GameDataManager() : mOverTime(resumeHpTime) {}
 
@@ -45,6 +44,19 @@ GameDataManager& GameDataManager::Instance() {
 }
 
 void GameDataManager::SelfInit() {
+  // An unreadable repair table only switches its repair off.
+  try {
+    m_FixGameData = ::FixGameDataConfig::Create();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("FixData-配置损坏！") + e.what());
+    m_FixGameData = std::make_shared<::FixGameDataConfig>();
+  }
+  try {
+    m_FixRoleData = FixRoleConfig::Create();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string("FixRole-配置损坏！") + e.what());
+    m_FixRoleData = std::make_shared<FixRoleConfig>();
+  }
   try {
     m_TicketDataConfig = TicketDataConfig::Create();
   } catch (const std::exception& e) {
@@ -145,5 +157,5 @@ void GameDataManager::ResetForTests() {
   maxHp = 80;
   AdMaxCount = 200000;
   AdMaxCount1 = 100000;
-  OnHpStored = nullptr;
+  ResetProgressForTests();
 }
