@@ -48,7 +48,7 @@ void GameDataManager::Update() {
       Hooks().AnalyzeTip(c->ID);
       SaveMissionClues();
       if (c->AnalyzeOrAsk == 1 && Hooks().HasMissionManager() && Hooks().HasOpenMission()) Hooks().AnalyzeOk(c->ID);
-      PostStateNotification("RefreshClueItem");
+      PostStateNotification(NotificationName::RefreshClueItem);
       RemoveAnalyzeingClue(c->ID);
     } else {
       // Keeps the running list equal to the running clues, also after a load.
@@ -153,7 +153,7 @@ void GameDataManager::AddAnalyzeingClue(const std::string& clueID) {
   if (std::find(list.begin(), list.end(), clueID) != list.end()) return;
   list.push_back(clueID);
   SaveMissionClues();
-  PostStateNotification("RefreshAnalyzeQueue");
+  PostStateNotification(NotificationName::RefreshAnalyzeQueue);
 }
 
 void GameDataManager::RemoveAnalyzeingClue(const std::string& clueID) {
@@ -162,7 +162,7 @@ void GameDataManager::RemoveAnalyzeingClue(const std::string& clueID) {
   auto it = std::find(list.begin(), list.end(), clueID);
   if (it == list.end()) return;
   list.erase(it);
-  PostStateNotification("RefreshAnalyzeQueue");
+  PostStateNotification(NotificationName::RefreshAnalyzeQueue);
 }
 
 int GameDataManager::GetAnalyzeingCount() const {

@@ -8,7 +8,6 @@
 #include "game/state/game_data_assets.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/text_split.h"
-#include "game/state/tip_manager.h"
 
 namespace {
 
@@ -140,29 +139,4 @@ void GameDataManager::LoadCluesAndReasons() {
     }
   }
   reasonMapDatas->Init();
-}
-
-void GameDataManager::LoadHints() {
-  if (TipManager* tips = TipManager::Instance()) tips->Init("TipConsume", "Tipsword", TipManager::kSaveName);
-  tipData = std::make_shared<TipData>();
-  if (auto text = GameDataAssets::Load("TipConsume")) {
-    try {
-      *tipData = record_json::Parse<TipData>(*text);
-    } catch (const std::exception& e) {
-      engine::Debug::LogException(e);
-      engine::Debug::LogError("缺少 TipConsume 文件");
-      tipData = std::make_shared<TipData>();
-    }
-  }
-  gameTips = std::make_shared<GameTips>();
-  std::string saved = FileManager::ReadFile("GameTips");
-  if (!saved.empty()) {
-    try {
-      *gameTips = record_json::Parse<GameTips>(saved);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(e.what());
-      FileManager::KeepDamaged("GameTips");
-      gameTips = std::make_shared<GameTips>();
-    }
-  }
 }

@@ -32,6 +32,7 @@ int GameDataManager::resumeHpTime = 300;
 int GameDataManager::maxHp = 80;
 int GameDataManager::AdMaxCount = 200000;
 int GameDataManager::AdMaxCount1 = 100000;
+std::function<void()> GameDataManager::OnHpStored;
 
 GameDataManager::GameDataManager() : mOverTime(resumeHpTime) {}
 
@@ -127,7 +128,11 @@ void GameDataManager::ClearSetting() {
   WriteSetting();
 }
 
-void GameDataManager::WriteSetting() { FileManager::WriteFile("Setting", SaveDictionaryToJson(*m_SettingDic)); }
+void GameDataManager::WriteSetting() {
+  // A record the writer refuses (logged there) must not replace the file.
+  std::string text = SaveDictionaryToJson(*m_SettingDic);
+  if (!text.empty()) FileManager::WriteFile("Setting", text);
+}
 
 void GameDataManager::ResetForTests() {
   m_Instance.reset();
@@ -157,5 +162,6 @@ void GameDataManager::ResetForTests() {
   maxHp = 80;
   AdMaxCount = 200000;
   AdMaxCount1 = 100000;
+  OnHpStored = nullptr;
   ResetProgressForTests();
 }

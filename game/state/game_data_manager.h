@@ -86,6 +86,11 @@ class GameDataManager {
   static bool IsNowMission(MissionName mission);
   static bool IsNowMission5();
 
+  // Bought hints (the record saved in "GameTips").
+  static bool IsTipUnLock(int ID);
+  static void AddUnLockTip(int ID);
+  static void ClearGameTipData();
+
   // First-install defaults with the channel's row, when not yet applied.
   static void SaveInstallDefaults(const DefaultValue& row, int64_t nowTime);
 
@@ -191,12 +196,9 @@ class GameDataManager {
   static bool IsSignToday();
   static int64_t mfOverTime;
 
-  // ---- Save repair tables and bought hints ----
+  // ---- Save repair tables ----
   static std::shared_ptr<::FixGameDataConfig> FixGameDataConfig();
   static std::shared_ptr<FixRoleConfig> FixRoleConf();
-  static bool IsTipUnLock(int ID);
-  static void AddUnLockTip(int ID);
-  static void ClearGameTipData();
   std::shared_ptr<::FixGameDataConfig> m_FixGameData;
   std::shared_ptr<FixRoleConfig> m_FixRoleData;
 
@@ -226,6 +228,9 @@ class GameDataManager {
   static int maxHp;
   static int AdMaxCount;
   static int AdMaxCount1;
+
+  // Called after HP stores a value, once the stamina clock has run.
+  static std::function<void()> OnHpStored;
 
   // Members of the single instance.
   std::shared_ptr<TicketDataConfig> m_TicketDataConfig;

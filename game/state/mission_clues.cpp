@@ -34,7 +34,7 @@ std::shared_ptr<Clue> GameDataManager::AddClue(const std::string& clueID, bool s
 void GameDataManager::AddClues(const std::vector<std::string>& Values) {
   if (Values.empty()) return;
   for (const auto& id : Values) AddClue(id, true);
-  PostStateNotification("RefreshGetClue");
+  PostStateNotification(NotificationName::RefreshGetClue);
 }
 
 bool GameDataManager::IsCluesAnalyzeOk(const std::string& clueID) const {
@@ -119,7 +119,7 @@ std::shared_ptr<RoleInfo> GameDataManager::AddRole(const std::string& RoleID, bo
   }
   auto mine = missionRole->AddRole(row);
   if (save) SaveMissionCharacter();
-  PostStateNotification("RefreshRedIcon");
+  PostStateNotification(NotificationName::RefreshRedIcon);
   return mine;
 }
 

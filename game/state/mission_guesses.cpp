@@ -29,7 +29,7 @@ std::shared_ptr<GuessDataInfo> GameDataManager::AddGuess(const std::string& gues
   if (missionGuessData) {
     missionGuessData->AddGuessInfo(row);
     if (save) SaveMissionGuessData();
-    PostStateNotification("RefreshRedIcon");
+    PostStateNotification(NotificationName::RefreshRedIcon);
   }
   return row;
 }
