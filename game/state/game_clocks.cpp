@@ -46,10 +46,16 @@ void GameDataManager::Update() {
       c->ReasoningFinishTime = -1;
       c->StateAnalyze = 1;
       Hooks().AnalyzeTip(c->ID);
+      // Off the running list before the save, so the file never lists a
+      // finished analysis as running (it would hold a queue place).
+      auto& list = slot->AnalyzeingClues;
+      auto queued = std::find(list.begin(), list.end(), c->ID);
+      bool wasQueued = queued != list.end();
+      if (wasQueued) list.erase(queued);
       SaveMissionClues();
       if (c->AnalyzeOrAsk == 1 && Hooks().HasMissionManager() && Hooks().HasOpenMission()) Hooks().AnalyzeOk(c->ID);
       PostStateNotification(NotificationName::RefreshClueItem);
-      RemoveAnalyzeingClue(c->ID);
+      if (wasQueued) PostStateNotification(NotificationName::RefreshAnalyzeQueue);
     } else {
       // Keeps the running list equal to the running clues, also after a load.
       AddAnalyzeingClue(c->ID);
