@@ -20,7 +20,8 @@ namespace {
 
 std::string Folder() {
   static std::string folder = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("zk_bench_state_" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("zk_bench_state_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     engine::Application::Facts().persistentDataPath = dir.string();
     engine::Debug::SetEcho(false);
@@ -62,14 +63,23 @@ void Plain(benchmark::State& state, const std::string& name, const std::string& 
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-void BM_SettingSave(benchmark::State& s) { Cipher(s, "Setting", SettingText()); }
-void BM_SettingPlainWrite(benchmark::State& s) { Plain(s, "Setting", SettingText()); }
-void BM_CluesSave(benchmark::State& s) { Cipher(s, "Mission1Clues", CluesText()); }
-void BM_CluesPlainWrite(benchmark::State& s) { Plain(s, "Mission1Clues", CluesText()); }
+void BM_SettingSave(benchmark::State& s) {
+  Cipher(s, "Setting", SettingText());
+}
+void BM_SettingPlainWrite(benchmark::State& s) {
+  Plain(s, "Setting", SettingText());
+}
+void BM_CluesSave(benchmark::State& s) {
+  Cipher(s, "Mission1Clues", CluesText());
+}
+void BM_CluesPlainWrite(benchmark::State& s) {
+  Plain(s, "Mission1Clues", CluesText());
+}
 // The cipher and its read-back check alone, without the disk.
 void BM_CluesCipherOnly(benchmark::State& s) {
   std::string text = CluesText();
-  for (auto _ : s) benchmark::DoNotOptimize(AES::AES_Decrypt(AES::AES_Encrypt(text, "trelkvun"), "trelkvun"));
+  for (auto _ : s)
+    benchmark::DoNotOptimize(AES::AES_Decrypt(AES::AES_Encrypt(text, "trelkvun"), "trelkvun"));
 }
 
 }  // namespace

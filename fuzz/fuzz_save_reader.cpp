@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/debug.h"
-#include "game/state/file_manager.h"
 #include "game/state/aes.h"
 #include "game/state/clues_data.h"
+#include "game/state/file_manager.h"
 #include "game/state/guess_reason_map_data.h"
 #include "game/state/save_dictionary.h"
 #include "game/state/tip_data.h"

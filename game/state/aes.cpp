@@ -1,15 +1,16 @@
 #include "game/state/aes.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/debug.h"
 #include "core/crypto/aes_block_cipher.h"
 #include "core/crypto/base64.h"
+#include "engine/application.h"
+#include "engine/debug.h"
+#include "engine/file_io.h"
 #include "game/state/rijndael.h"
 
 std::string AES::Default_AES_Key = "5f2b8e1c9a4d7036e1b8c2f49d0a6e73";
@@ -124,14 +125,20 @@ std::string FromCodePoints(const std::vector<uint32_t>& cps, size_t from, size_t
 
 const EVP_CIPHER* CbcFor(size_t keyBytes) {
   switch (keyBytes) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      return nullptr;
   }
 }
 
-std::string_view View(const ByteArray& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
+std::string_view View(const ByteArray& b) {
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
 
 std::string RemoveNuls(std::string s) {
   if (s.find('\0') != std::string::npos) s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
@@ -166,11 +173,13 @@ ByteArray AES::SaveKey(const std::string& passphrase) {
   return ByteArray(cut.begin(), cut.end());
 }
 
-ByteArray AES::IvBytes() { return ByteArray(Keys.begin(), Keys.end()); }
+ByteArray AES::IvBytes() {
+  return ByteArray(Keys.begin(), Keys.end());
+}
 
 std::string AES::AES_Encrypt(const std::string& encryptString, const std::string& encryptKey) {
-  auto out = core::AesEncryptBytes(core::AesBlockMode::CBC, View(SaveKey(encryptKey)), View(IvBytes()),
-                                   encryptString);
+  auto out = core::AesEncryptBytes(core::AesBlockMode::CBC, View(SaveKey(encryptKey)),
+                                   View(IvBytes()), encryptString);
   if (!out) throw std::runtime_error("AES_Encrypt: the key is not a valid AES key");
   return core::Base64Encode(*out);
 }
@@ -179,8 +188,8 @@ std::optional<std::string> AES::TryDecrypt(const std::string& decryptString,
                                            const std::string& decryptKey) {
   auto bytes = core::Base64Decode(decryptString);
   if (!bytes || bytes->empty()) return std::nullopt;
-  auto plain = core::AesDecryptBytes(core::AesBlockMode::CBC, View(SaveKey(decryptKey)), View(IvBytes()),
-                                     *bytes);
+  auto plain = core::AesDecryptBytes(core::AesBlockMode::CBC, View(SaveKey(decryptKey)),
+                                     View(IvBytes()), *bytes);
   if (!plain) return std::nullopt;
   return RemoveNuls(save_text::ToValidUtf8(*plain));
 }
@@ -312,7 +321,9 @@ AesCipherStream::AesCipherStream(std::shared_ptr<std::iostream> inner, const Byt
     throw std::runtime_error("cipher stream: unusable key or vector");
 }
 
-AesCipherStream::~AesCipherStream() { EVP_CIPHER_CTX_free(ctx_); }
+AesCipherStream::~AesCipherStream() {
+  EVP_CIPHER_CTX_free(ctx_);
+}
 
 bool AesCipherStream::Write(const uint8_t* data, size_t size) {
   if (mode_ != Mode::Write || finished_ || !inner_) return false;
@@ -416,22 +427,28 @@ bool AES::AES_DecryptFile(const std::string& InputFile, const std::string& Outpu
     ByteArray plain = DecipherBlocks(*stream);
     std::ofstream out(OutputFile, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot create the output");
-    out.write(reinterpret_cast<const char*>(plain.data()), static_cast<std::streamsize>(plain.size()));
+    out.write(reinterpret_cast<const char*>(plain.data()),
+              static_cast<std::streamsize>(plain.size()));
     if (!out) throw std::runtime_error("cannot write the output");
     return true;
   } catch (const std::exception& e) {
-    engine::Debug::LogError("AES_DecryptFile error:" + Slashes(InputFile) + "," + Slashes(OutputFile) +
-                            e.what());
+    engine::Debug::LogError("AES_DecryptFile error:" + Slashes(InputFile) + "," +
+                            Slashes(OutputFile) + e.what());
     return false;
   }
 }
 
 std::optional<ByteArray> AES::AES_DecryptFile(const std::string& InputFile) {
   try {
-    auto in = std::make_shared<std::fstream>(InputFile, std::ios::in | std::ios::binary);
-    if (!*in) throw std::runtime_error("cannot open " + InputFile);
-    auto stream = AES_DecryptStream(in, StreamPassphrase);
-    return DecipherBlocks(*stream);
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) {
+      auto in = std::make_shared<std::fstream>(InputFile, std::ios::in | std::ios::binary);
+      if (!*in) throw std::runtime_error("cannot open " + InputFile);
+      auto stream = AES_DecryptStream(in, StreamPassphrase);
+      return DecipherBlocks(*stream);
+    }
+    auto bytes = engine::ReadFile(InputFile);
+    if (!bytes) throw std::runtime_error("cannot open " + InputFile);
+    return AES_DecryptByte(ByteArray(bytes->begin(), bytes->end()));
   } catch (const std::exception& e) {
     engine::Debug::LogError("!!!!" + Slashes(e.what()));
     return std::nullopt;

@@ -45,14 +45,16 @@ const std::vector<std::string>& FixGameDataFactory::MissionParagraphs(int missio
 void FixGameDataFactory::FixGameData() {
   const int m = Hooks().NowMissionName();
 
-  if (auto config = GameDataManager::FixGameDataConfig()) {
-    if (auto rows = config->GetFixDataItemsByMissionName(m)) {
-      config->GetLinqTest();
-      FixGuessData(*rows);
-    }
+  auto& store = GameDataManager::Instance();
+  const auto mission = static_cast<MissionName>(m);
+  // A table without rows repairs nothing.
+  if (auto config = store.FixGameDataConfig(); config && !config->FixData.empty()) {
+    auto rows = config->GetFixDataItemsByMissionName(mission);
+    config->GetLinqTest();
+    FixGuessData(rows);
   }
-  if (auto config = GameDataManager::FixRoleConf())
-    if (auto rows = config->GetFixDataItemsByMissionName(m)) FixRoleData(*rows);
+  if (auto config = store.FixRoleConf(); config && !config->FixRole.empty())
+    FixRoleData(config->GetFixDataItemsByMissionName(mission));
 
   FixData(MissionParagraphs(m));
 

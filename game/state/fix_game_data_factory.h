@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/state/chat_ids.h"
-#include "game/state/fix_game_data_config.h"
+#include "game/state/fix_data_config.h"
 
 class FixGameDataFactory {
  public:

@@ -31,7 +31,8 @@ template <class Row>
 void IndexUnique(std::map<std::string, std::shared_ptr<Row>>& index, const std::string& table,
                  const std::string& id, const std::shared_ptr<Row>& row) {
   if (!index.emplace(id, row).second)
-    throw std::runtime_error(table + ": an item with the same key has already been added. Key: " + id);
+    throw std::runtime_error(table +
+                             ": an item with the same key has already been added. Key: " + id);
 }
 
 }  // namespace

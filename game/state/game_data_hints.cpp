@@ -32,7 +32,9 @@ void GameDataManager::LoadHints() {
   }
 }
 
-bool GameDataManager::IsTipUnLock(int ID) { return gameTips && gameTips->IsUnLock(ID); }
+bool GameDataManager::IsTipUnLock(int ID) {
+  return gameTips && gameTips->IsUnLock(ID);
+}
 
 void GameDataManager::AddUnLockTip(int ID) {
   if (!gameTips) gameTips = std::make_shared<GameTips>();
@@ -40,4 +42,6 @@ void GameDataManager::AddUnLockTip(int ID) {
   FileManager::WriteFile("GameTips", record_json::Dump(*gameTips));
 }
 
-void GameDataManager::ClearGameTipData() { gameTips = std::make_shared<GameTips>(); }
+void GameDataManager::ClearGameTipData() {
+  gameTips = std::make_shared<GameTips>();
+}

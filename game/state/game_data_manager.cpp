@@ -20,8 +20,12 @@ std::shared_ptr<GameTips> GameDataManager::gameTips = std::make_shared<GameTips>
 std::shared_ptr<Config_InterstitialAd> GameDataManager::InterstitialAdCfg =
     std::make_shared<Config_InterstitialAd>();
 std::shared_ptr<GuessReasonMapData> GameDataManager::missonGRMapData;
-std::shared_ptr<ReasonMapDatas> GameDataManager::reasonMapDatas = std::make_shared<ReasonMapDatas>();
+std::shared_ptr<ReasonMapDatas> GameDataManager::reasonMapDatas =
+    std::make_shared<ReasonMapDatas>();
 std::shared_ptr<CaseBackData> GameDataManager::caseBackData = std::make_shared<CaseBackData>();
+TextDictionary GameDataManager::m_SettingDic2;
+std::string GameDataManager::oldSetingJson;
+bool GameDataManager::TalkingData = true;
 bool GameDataManager::ServerBackInfo = false;
 bool GameDataManager::IsShowAd = true;
 int64_t GameDataManager::ServerTime = 0;
@@ -44,28 +48,26 @@ GameDataManager& GameDataManager::Instance() {
   return *m_Instance;
 }
 
+namespace {
+
+// A broken table must not stop the game: it reads as an empty table (no
+// repairs, prices at the unlock window's default).
+template <class T>
+std::shared_ptr<T> CreateOrEmpty(const char* name, std::shared_ptr<T> (*create)()) {
+  try {
+    return create();
+  } catch (const std::exception& e) {
+    engine::Debug::LogError(std::string(name) + "-配置损坏！" + e.what());
+    return std::make_shared<T>();
+  }
+}
+
+}  // namespace
+
 void GameDataManager::SelfInit() {
-  // An unreadable repair table only switches its repair off.
-  try {
-    m_FixGameData = ::FixGameDataConfig::Create();
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("FixData-配置损坏！") + e.what());
-    m_FixGameData = std::make_shared<::FixGameDataConfig>();
-  }
-  try {
-    m_FixRoleData = FixRoleConfig::Create();
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("FixRole-配置损坏！") + e.what());
-    m_FixRoleData = std::make_shared<FixRoleConfig>();
-  }
-  try {
-    m_TicketDataConfig = TicketDataConfig::Create();
-  } catch (const std::exception& e) {
-    // A broken price table must not stop the game: prices fall back to the
-    // unlock window's default.
-    engine::Debug::LogError(std::string("TicketConfig-配置损坏！") + e.what());
-    m_TicketDataConfig = std::make_shared<TicketDataConfig>();
-  }
+  m_FixGameData = CreateOrEmpty<::FixGameDataConfig>("FixData", &::FixGameDataConfig::Create);
+  m_FixRoleData = CreateOrEmpty<::FixRoleConfig>("FixRole", &::FixRoleConfig::Create);
+  m_TicketDataConfig = CreateOrEmpty<TicketDataConfig>("TicketConfig", &TicketDataConfig::Create);
 }
 
 void GameDataManager::Init() {
@@ -106,7 +108,8 @@ bool GameDataManager::GetSetttingData(const std::string& Key, bool DefaultValue)
   return v ? *v == "1" : DefaultValue;
 }
 
-std::string GameDataManager::GetSetttingData(const std::string& Key, const std::string& DefaultValue) {
+std::string GameDataManager::GetSetttingData(const std::string& Key,
+                                             const std::string& DefaultValue) {
   if (!m_SettingDic) return DefaultValue;
   const std::string* v = m_SettingDic->Find(Key);
   return v ? *v : DefaultValue;

@@ -15,7 +15,7 @@
 #include "game/state/clues_data.h"
 #include "game/state/config_interstitial_ad.h"
 #include "game/state/default_value.h"
-#include "game/state/fix_game_data_config.h"
+#include "game/state/fix_data_config.h"
 #include "game/state/guess_data.h"
 #include "game/state/guess_reason_map_data.h"
 #include "game/state/mission_name.h"
@@ -38,6 +38,8 @@ class GameDataManager {
   static void InitSettingData();
 
   std::shared_ptr<TicketDataConfig> TicketConfig() const { return m_TicketDataConfig; }
+  std::shared_ptr<::FixGameDataConfig> FixGameDataConfig() const { return m_FixGameData; }
+  std::shared_ptr<FixRoleConfig> FixRoleConf() const { return m_FixRoleData; }
 
   // The "Setting" record.
   static bool GetSetttingData(const std::string& Key, bool DefaultValue);
@@ -196,11 +198,6 @@ class GameDataManager {
   static bool IsSignToday();
   static int64_t mfOverTime;
 
-  // ---- Save repair tables ----
-  static std::shared_ptr<::FixGameDataConfig> FixGameDataConfig();
-  static std::shared_ptr<FixRoleConfig> FixRoleConf();
-  std::shared_ptr<::FixGameDataConfig> m_FixGameData;
-  std::shared_ptr<FixRoleConfig> m_FixRoleData;
 
   // Tables and indexes (static members of the store).
   static std::map<std::string, std::shared_ptr<ChatIdData>> m_ChatParagraphDic;
@@ -232,7 +229,14 @@ class GameDataManager {
   // Called after HP stores a value, once the stamina clock has run.
   static std::function<void()> OnHpStored;
 
+  // Read and written by nothing; kept with the record's other fields.
+  static TextDictionary m_SettingDic2;
+  static std::string oldSetingJson;
+  static bool TalkingData;
+
   // Members of the single instance.
+  std::shared_ptr<::FixGameDataConfig> m_FixGameData;
+  std::shared_ptr<::FixRoleConfig> m_FixRoleData;
   std::shared_ptr<TicketDataConfig> m_TicketDataConfig;
   std::shared_ptr<CluesData> clues = std::make_shared<CluesData>();
   std::shared_ptr<CluesData> nowMissinClues;

@@ -44,12 +44,24 @@ inline constexpr const char* BuyAd = "BuyAd";
 inline constexpr const char* BuyAnalyzeGrid = "BuyAnalyzeGrid";
 
 // "Mission" + n + "Finish", n the mission number 1 to 10.
-inline std::string MissionFinish(int number) { return "Mission" + std::to_string(number) + "Finish"; }
+inline std::string MissionFinish(int number) {
+  return "Mission" + std::to_string(number) + "Finish";
+}
 // "Mission4Unlock" ... "Mission10Unlock".
-inline std::string MissionUnlock(MissionName m) { return MissionNameText(m) + "Unlock"; }
+inline std::string MissionUnlock(MissionName m) {
+  return MissionNameText(m) + "Unlock";
+}
 // "OK_" + the 0-based MissionName value (not the mission number).
-inline std::string AccusationOk(MissionName m) { return "OK_" + std::to_string(static_cast<int>(m)); }
-inline std::string InterAd(const std::string& placement) { return "InterAd_" + placement; }
-inline std::string UserBegin(const std::string& missionId) { return "UserBegin" + missionId; }
-inline std::string UserLevel(int level) { return "UserLevel" + std::to_string(level); }
+inline std::string AccusationOk(MissionName m) {
+  return "OK_" + std::to_string(static_cast<int>(m));
+}
+inline std::string InterAd(const std::string& placement) {
+  return "InterAd_" + placement;
+}
+inline std::string UserBegin(const std::string& missionId) {
+  return "UserBegin" + missionId;
+}
+inline std::string UserLevel(int level) {
+  return "UserLevel" + std::to_string(level);
+}
 }  // namespace SettingKeys

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <random>
 
+#include "core/json/json_util.h"
 #include "core/json/serialization_list.h"
-#include "core/singletons/runtime_epoch.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "game/state/file_manager.h"
@@ -14,62 +14,57 @@
 
 ZK_REGISTER_COMPONENT(TipManager);
 
-using record_json::Json;
-using record_json::Read;
-
 namespace {
 
-engine::Ref<TipManager>& Current() {
-  static engine::Ref<TipManager> instance;
-  return instance;
-}
-
-core::RuntimeFlag& MadeThisRun() {
-  static core::RuntimeFlag flag;
-  return flag;
-}
-
-int NumberOr0(const std::string& text) {
+int Number(const std::string& text) {
   int n = 0;
   auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   return ec == std::errc() && p == text.data() + text.size() ? n : 0;
 }
 
-// The mission and hint numbers of an entry id "mission_n".
+// Mission, then hint number; parts that are not numbers count as 0.
 std::pair<int, int> Numbers(const std::string& id) {
-  size_t cut = id.find('_');
-  if (cut == std::string::npos) return {NumberOr0(id), 0};
-  return {NumberOr0(id.substr(0, cut)), NumberOr0(id.substr(cut + 1))};
+  size_t at = id.find('_');
+  return {Number(id.substr(0, at)), at == std::string::npos ? 0 : Number(id.substr(at + 1))};
 }
+
+bool BoughtBefore(const AlreadyBuyTip& a, const AlreadyBuyTip& b) { return Numbers(a.ID) < Numbers(b.ID); }
 
 int MissionOf(const std::string& id) { return Numbers(id).first; }
 
 }  // namespace
 
-TipManager* TipManager::Instance() {
-  if (TipManager* live = Current().get()) return live;
-  if (!MadeThisRun().IsSet()) {
-    MadeThisRun().Set();
-    std::string name = "TipManager";
-    if (engine::GameObject::Find(name)) {
-      static std::mt19937 random{std::random_device{}()};
-      name += std::to_string(std::uniform_int_distribution<int>(0, 999)(random));
-    }
-    engine::GameObject* object = engine::GameObject::Create(name);
-    TipManager* made = object ? object->AddComponent<TipManager>() : nullptr;
-    if (!made) {
-      engine::Debug::LogWarning("TipManager is made on first use; do not place it in a scene by hand");
-      return nullptr;
-    }
-    engine::DontDestroyOnLoad(object);
-    Current() = made;
-    return made;
-  }
-  engine::Debug::LogWarning(" TipManager is NUll");
-  return nullptr;
+engine::Ref<TipManager>& TipManager::Slot() {
+  static engine::Ref<TipManager> slot;
+  return slot;
 }
 
-void TipManager::Init(const std::string& tipConfigName, const std::string& tipwordName, const std::string& saveName) {
+bool& TipManager::Made() {
+  static bool made = false;
+  return made;
+}
+
+void TipManager::ResetForTests() {
+  Slot() = nullptr;
+  Made() = false;
+}
+
+TipManager* TipManager::Instance() {
+  if (!Made()) {
+    Made() = true;
+    std::string name = "TipManager";
+    if (engine::GameObject::Find(name)) name += std::to_string(std::random_device{}() % 1000);
+    auto* object = engine::GameObject::Create(name);
+    engine::DontDestroyOnLoad(object);
+    Slot() = object->AddComponent<TipManager>();
+  }
+  TipManager* tm = Slot().get();
+  if (!tm) engine::Debug::LogWarning(" TipManager is NUll");
+  return tm;
+}
+
+void TipManager::Init(const std::string& tipConfigName, const std::string& tipwordName,
+                      const std::string& saveName) {
   m_SaveName = saveName;
   Init(GameDataAssets::Load(tipConfigName));
   InitTipWord(GameDataAssets::Load(tipwordName));
@@ -87,17 +82,18 @@ void TipManager::Init(const std::optional<std::string>& textAsset) {
   } else {
     m_TipData = nullptr;
   }
-  m_GameTips.reset();
+  m_GameTips.clear();
+  // The list is read back from its own file.
   try {
     std::string saved = FileManager::ReadFile(m_SaveName);
     if (!saved.empty()) {
-      m_GameTips = record_json::Parse<SerializationList<AlreadyBuyTip>>(saved).ToList();
+      auto list = Zelkor::Core::Json::parse(saved).get<SerializationList<AlreadyBuyTip>>();
+      m_GameTips = list.ToList();
       ShortGameTips();
     }
   } catch (const std::exception&) {
-    m_GameTips.reset();
+    m_GameTips.clear();
   }
-  if (!m_GameTips) m_GameTips.emplace();
 }
 
 void TipManager::InitTipWord(const std::optional<std::string>& textAsset) {
@@ -121,38 +117,37 @@ void TipManager::InitNeedSkipTip(const std::optional<std::string>& textAsset) {
   }
 }
 
-std::string TipManager::GetTipWord(const std::string& id) const { return m_Tipsword ? m_Tipsword->GetTipWord(id) : ""; }
+std::string TipManager::GetTipWord(const std::string& id) const {
+  return m_Tipsword ? m_Tipsword->GetTipWord(id) : "";
+}
 
 std::shared_ptr<TipsInfo> TipManager::GetTipInfoByID(const std::string& id) const {
-  return m_TipData ? m_TipData->GetTipInfoByID(NumberOr0(id)) : nullptr;
+  return m_TipData ? m_TipData->GetTipInfoByID(Number(id)) : nullptr;
 }
 
 bool TipManager::IsUnLock(const std::string& ID) const {
-  if (!m_GameTips) return false;
-  return std::any_of(m_GameTips->begin(), m_GameTips->end(), [&](const AlreadyBuyTip& t) { return t.ID == ID; });
+  return std::any_of(m_GameTips.begin(), m_GameTips.end(), [&](const AlreadyBuyTip& t) { return t.ID == ID; });
 }
 
 AlreadyBuyTip* TipManager::GetAlreadyBuyTip(const std::string& ID) {
-  if (!m_GameTips) return nullptr;
-  for (auto& t : *m_GameTips)
+  for (auto& t : m_GameTips)
     if (t.ID == ID) return &t;
   return nullptr;
 }
 
 bool TipManager::AddUnLockTip(const std::string& ID) {
-  TipManager* self = Instance();
-  return self ? self->AddUnLock(ID) : false;
+  TipManager* tm = Instance();
+  return tm ? tm->AddUnLock(ID) : false;
 }
 
 bool TipManager::AddUnLock(const std::string& ID) {
   if (ID.empty()) return false;
-  if (!m_GameTips) m_GameTips.emplace();
   if (IsUnLock(ID)) {
     engine::Debug::LogError("=====当前提示已经购买过了:" + ID + "======");
     ShortGameTips();
     return true;
   }
-  m_GameTips->push_back({ID, false});
+  m_GameTips.push_back({ID, false});
   SaveList();
   bool ruleMet = false;
   if (m_NeedSkipTip)
@@ -160,7 +155,7 @@ bool TipManager::AddUnLock(const std::string& ID) {
       if (!rule || rule->ID != ID || rule->CloseTips.empty()) continue;
       ruleMet = true;
       for (const auto& closed : SplitText(rule->CloseTips, ','))
-        if (!closed.empty() && !IsUnLock(closed)) m_GameTips->push_back({closed, true});
+        if (!closed.empty() && !IsUnLock(closed)) m_GameTips.push_back({closed, true});
     }
   if (ruleMet) SaveList();
   ShortGameTips();
@@ -169,7 +164,6 @@ bool TipManager::AddUnLock(const std::string& ID) {
 
 void TipManager::CheckNeedSkipTip(const std::string& condition) {
   if (!m_NeedSkipTip) return;
-  if (!m_GameTips) m_GameTips.emplace();
   bool ruleMet = false;
   for (const auto& rule : m_NeedSkipTip->needSkipTip) {
     if (!rule || rule->Condition != condition || rule->CloseTips.empty()) continue;
@@ -178,7 +172,7 @@ void TipManager::CheckNeedSkipTip(const std::string& condition) {
       if (AlreadyBuyTip* entry = GetAlreadyBuyTip(closed))
         entry->IsComplete = true;
       else
-        m_GameTips->push_back({closed, true});
+        m_GameTips.push_back({closed, true});
     }
   }
   if (ruleMet) SaveList();
@@ -186,8 +180,7 @@ void TipManager::CheckNeedSkipTip(const std::string& condition) {
 
 std::vector<std::string> TipManager::GetMissionAreadyBuyTips(int mission) const {
   std::vector<std::string> ids;
-  if (!m_GameTips) return ids;
-  for (const auto& t : *m_GameTips)
+  for (const auto& t : m_GameTips)
     if (MissionOf(t.ID) == mission && std::find(ids.begin(), ids.end(), t.ID) == ids.end()) ids.push_back(t.ID);
   return ids;
 }
@@ -202,42 +195,30 @@ std::optional<std::vector<std::shared_ptr<TipsInfo>>> TipManager::GetNowMissionA
 }
 
 void TipManager::ClearDataByMission(int mission) {
-  if (!m_GameTips) return;
-  for (size_t i = m_GameTips->size(); i-- > 0;)
-    if (MissionOf((*m_GameTips)[i].ID) == mission) m_GameTips->erase(m_GameTips->begin() + static_cast<long>(i));
+  for (size_t i = m_GameTips.size(); i-- > 0;)
+    if (MissionOf(m_GameTips[i].ID) == mission) m_GameTips.erase(m_GameTips.begin() + static_cast<long>(i));
   SaveList();
 }
 
-void TipManager::ClearData() { m_GameTips.emplace(); }
+void TipManager::ClearData() { m_GameTips.clear(); }
 
-void TipManager::Clear() {
-  if (m_GameTips) m_GameTips->clear();
-}
+void TipManager::Clear() { m_GameTips.clear(); }
 
 void TipManager::ShortGameTips() {
-  if (!m_GameTips) return;
-  // Entries without an id keep their places; the others are ordered by
-  // mission, then by hint number.
+  // Entries without an id keep their places; the others are ordered among
+  // themselves (a rule that treats an empty id as unordered is no ordering).
   std::vector<size_t> slots;
   std::vector<AlreadyBuyTip> named;
-  for (size_t i = 0; i < m_GameTips->size(); ++i)
-    if (!(*m_GameTips)[i].ID.empty()) {
+  for (size_t i = 0; i < m_GameTips.size(); ++i)
+    if (!m_GameTips[i].ID.empty()) {
       slots.push_back(i);
-      named.push_back((*m_GameTips)[i]);
+      named.push_back(m_GameTips[i]);
     }
-  std::stable_sort(named.begin(), named.end(),
-                   [](const AlreadyBuyTip& a, const AlreadyBuyTip& b) { return Numbers(a.ID) < Numbers(b.ID); });
-  for (size_t k = 0; k < slots.size(); ++k) (*m_GameTips)[slots[k]] = named[k];
+  std::stable_sort(named.begin(), named.end(), BoughtBefore);
+  for (size_t k = 0; k < slots.size(); ++k) m_GameTips[slots[k]] = named[k];
 }
 
 void TipManager::SaveList() {
-  if (m_SaveName.empty() || !m_GameTips) return;
-  FileManager::WriteFile(m_SaveName, record_json::Dump(SerializationList<AlreadyBuyTip>(*m_GameTips)));
-}
-
-void to_json(Json& j, const AlreadyBuyTip& t) { j = Json{{"ID", t.ID}, {"IsComplete", t.IsComplete}}; }
-
-void from_json(const Json& j, AlreadyBuyTip& t) {
-  Read(j, "ID", t.ID);
-  Read(j, "IsComplete", t.IsComplete);
+  if (m_SaveName.empty()) return;
+  FileManager::WriteFile(m_SaveName, record_json::Dump(SerializationList<AlreadyBuyTip>(m_GameTips)));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Owns the hint texts, its own copy of the price table, the skip rules and
-// an older per-entry list of bought hints ("mission_n" ids), which lives in
-// a file of its own so that it never overwrites the store's "GameTips".
+// Owner of the hint texts, a copy of the price table, the skip rules and an
+// older per-entry list of bought hints ("mission_n" ids). It lives on a
+// scene object of its own that survives scene changes. Its list has a file
+// of its own, so its layout never replaces the store's "GameTips".
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,31 +12,29 @@
 #include "game/state/tip_data.h"
 #include "game/state/tip_words.h"
 
-struct AlreadyBuyTip {
-  std::string ID;  // mission number and hint number joined by '_'
-  bool IsComplete = false;  // completed by a skip rule rather than bought
-};
-
 class TipManager : public engine::Behaviour {
   ZK_COMPONENT(TipManager, engine::Behaviour)
 
  public:
-  // The file of the bought-hint list that the state store names.
+  // The file of the bought list that the state store names.
   static constexpr const char* kSaveName = "AlreadyBuyTips";
 
-  // Made on first use in a run, on a persistent object "TipManager"; once
-  // gone, none (with a warning).
+  // Made on first use; once its object is gone, a warning and none.
   static TipManager* Instance();
 
-  void Init(const std::string& tipConfigName, const std::string& tipwordName, const std::string& saveName);
+  // Loads the price table, the texts and the skip rules from "gamedatas";
+  // saveName names the file of the bought list.
+  void Init(const std::string& tipConfigName, const std::string& tipwordName,
+            const std::string& saveName);
   void Init(const std::optional<std::string>& textAsset);
   void InitTipWord(const std::optional<std::string>& textAsset);
   void InitNeedSkipTip(const std::optional<std::string>& textAsset);
 
   std::string GetTipWord(const std::string& id) const;
-  // The text read as a whole number (0 when it is not one).
+  // The text read as a number (0 when it is none) looked up in the table.
   std::shared_ptr<TipsInfo> GetTipInfoByID(const std::string& id) const;
 
+  // The bought list.
   bool IsUnLock(const std::string& ID) const;
   AlreadyBuyTip* GetAlreadyBuyTip(const std::string& ID);
   static bool AddUnLockTip(const std::string& ID);
@@ -47,16 +46,20 @@ class TipManager : public engine::Behaviour {
   void Clear();
   void ShortGameTips();
 
-  std::shared_ptr<TipData> m_TipData;
   std::shared_ptr<NeedSkipTip> m_NeedSkipTip;
-  std::shared_ptr<TipswordConfig> m_Tipsword;
-  std::optional<std::vector<AlreadyBuyTip>> m_GameTips;
-  std::string m_SaveName;
+  const std::vector<AlreadyBuyTip>& boughtList() const { return m_GameTips; }
+  std::shared_ptr<TipData> tipTable() const { return m_TipData; }
+
+  static void ResetForTests();
 
  private:
   bool AddUnLock(const std::string& ID);
   void SaveList();
-};
+  static engine::Ref<TipManager>& Slot();
+  static bool& Made();
 
-void to_json(record_json::Json& j, const AlreadyBuyTip& t);
-void from_json(const record_json::Json& j, AlreadyBuyTip& t);
+  std::shared_ptr<TipData> m_TipData;
+  std::shared_ptr<TipswordConfig> m_Tipsword;
+  std::vector<AlreadyBuyTip> m_GameTips;
+  std::string m_SaveName;
+};

@@ -9,9 +9,12 @@ std::string TipswordConfig::GetTipWord(const std::string& ID) const {
   for (const auto& row : Tipsword) {
     if (!row || row->ID != ID) continue;
     switch (GameDataManager::Language()) {
-      case 1: return row->TextCN;
-      case 6: return row->TextJP;
-      default: return row->TextEN;
+      case 1:
+        return row->TextCN;
+      case 6:
+        return row->TextJP;
+      default:
+        return row->TextEN;
     }
   }
   return "";
@@ -24,7 +27,13 @@ void from_json(const Json& j, Tipword& t) {
   Read(j, "TextJP", t.TextJP);
 }
 
-void from_json(const Json& j, TipswordConfig& d) { record_json::ReadRows(j, "Tipsword", d.Tipsword); }
+void to_json(Json& j, const Tipword& t) {
+  j = Json{{"ID", t.ID}, {"TextCN", t.TextCN}, {"TextEN", t.TextEN}, {"TextJP", t.TextJP}};
+}
+
+void from_json(const Json& j, TipswordConfig& d) {
+  record_json::ReadRows(j, "Tipsword", d.Tipsword);
+}
 
 void from_json(const Json& j, SkipTip& t) {
   Read(j, "ID", t.ID);
@@ -32,4 +41,19 @@ void from_json(const Json& j, SkipTip& t) {
   Read(j, "CloseTips", t.CloseTips);
 }
 
-void from_json(const Json& j, NeedSkipTip& d) { record_json::ReadRows(j, "needSkipTip", d.needSkipTip); }
+void to_json(Json& j, const SkipTip& t) {
+  j = Json{{"ID", t.ID}, {"Condition", t.Condition}, {"CloseTips", t.CloseTips}};
+}
+
+void from_json(const Json& j, NeedSkipTip& d) {
+  record_json::ReadRows(j, "needSkipTip", d.needSkipTip);
+}
+
+void from_json(const Json& j, AlreadyBuyTip& t) {
+  Read(j, "ID", t.ID);
+  Read(j, "IsComplete", t.IsComplete);
+}
+
+void to_json(Json& j, const AlreadyBuyTip& t) {
+  j = Json{{"ID", t.ID}, {"IsComplete", t.IsComplete}};
+}

@@ -112,14 +112,13 @@ TEST_F(HintBookkeepingTest, TipManagersListHasAFileOfItsOwn) {
   Start();
   auto* tips = TipManager::Instance();
   ASSERT_TRUE(tips);
-  EXPECT_EQ(tips->m_SaveName, TipManager::kSaveName);
-  EXPECT_TRUE(tips->m_GameTips && tips->m_GameTips->empty());
+  EXPECT_TRUE(tips->boughtList().empty());
 
   // The skip rule of 1003 completes 1001 and 1002.
   EXPECT_TRUE(TipManager::AddUnLockTip("1003"));
-  ASSERT_EQ(tips->m_GameTips->size(), 3u);
+  ASSERT_EQ(tips->boughtList().size(), 3u);
   std::vector<std::pair<std::string, bool>> list;
-  for (const auto& t : *tips->m_GameTips) list.emplace_back(t.ID, t.IsComplete);
+  for (const auto& t : tips->boughtList()) list.emplace_back(t.ID, t.IsComplete);
   EXPECT_EQ(list, (std::vector<std::pair<std::string, bool>>{{"1001", true}, {"1002", true}, {"1003", false}}));
   // Saved as bought, before the list is ordered again.
   EXPECT_EQ(ReadSave(TipManager::kSaveName),
@@ -133,36 +132,41 @@ TEST_F(HintBookkeepingTest, TipManagersListHasAFileOfItsOwn) {
 
   // Read back at the next start.
   tips->Init("TipConsume", "Tipsword", TipManager::kSaveName);
-  EXPECT_EQ(tips->m_GameTips->size(), 3u);
+  EXPECT_EQ(tips->boughtList().size(), 3u);
   EXPECT_TRUE(tips->IsUnLock("1002"));
 }
 
 TEST_F(HintBookkeepingTest, SkipRulesMarkTheirHintsComplete) {
+  PutSave(TipManager::kSaveName, R"({"target":[{"ID":"1001","IsComplete":false}]})");
   Start();
   auto* tips = TipManager::Instance();
-  tips->m_GameTips->push_back({"1001", false});
+  ASSERT_TRUE(tips->GetAlreadyBuyTip("1001"));
+  auto saved = ReadSave(TipManager::kSaveName);
   tips->CheckNeedSkipTip("OtherCondition");
-  EXPECT_EQ(ReadSave(TipManager::kSaveName), "");
+  EXPECT_EQ(ReadSave(TipManager::kSaveName), saved);
   tips->CheckNeedSkipTip("M1SkipGarden");
   EXPECT_TRUE(tips->GetAlreadyBuyTip("1001")->IsComplete);
   ASSERT_TRUE(tips->GetAlreadyBuyTip("1002"));
   EXPECT_TRUE(tips->GetAlreadyBuyTip("1002")->IsComplete);
-  EXPECT_NE(ReadSave(TipManager::kSaveName), "");
+  EXPECT_NE(ReadSave(TipManager::kSaveName), saved);
 }
 
 TEST_F(HintBookkeepingTest, TheListIsOrderedByMissionThenHint) {
+  PutSave(TipManager::kSaveName, R"({"target":[{"ID":"2_1"},{"ID":"1_10"},{"ID":""},{"ID":"1_2"},)"
+                                 R"({"ID":"x_3"},{"ID":"1_2"}]})");
   Start();
   auto* tips = TipManager::Instance();
-  *tips->m_GameTips = {{"2_1"}, {"1_10"}, {""}, {"1_2"}, {"x_3"}, {"1_2"}};
-  tips->ShortGameTips();
-  std::vector<std::string> ids;
-  for (const auto& t : *tips->m_GameTips) ids.push_back(t.ID);
-  EXPECT_EQ(ids, (std::vector<std::string>{"x_3", "1_2", "", "1_2", "1_10", "2_1"}));
+  auto ids = [&] {
+    std::vector<std::string> out;
+    for (const auto& t : tips->boughtList()) out.push_back(t.ID);
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<std::string>{"x_3", "1_2", "", "1_2", "1_10", "2_1"}));
   EXPECT_EQ(tips->GetMissionAreadyBuyTips(1), (std::vector<std::string>{"1_2", "1_10"}));
   tips->ClearDataByMission(1);
-  ids.clear();
-  for (const auto& t : *tips->m_GameTips) ids.push_back(t.ID);
-  EXPECT_EQ(ids, (std::vector<std::string>{"x_3", "", "2_1"}));
+  EXPECT_EQ(ids(), (std::vector<std::string>{"x_3", "", "2_1"}));
+  EXPECT_NE(ReadSave(TipManager::kSaveName).find("2_1"), std::string::npos);
+  EXPECT_EQ(ReadSave(TipManager::kSaveName).find("1_10"), std::string::npos);
 }
 
 TEST_F(HintBookkeepingTest, TheComponentIsMadeOnceOnAPersistentObject) {

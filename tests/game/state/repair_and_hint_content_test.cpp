@@ -22,17 +22,17 @@ class RepairAndHintContent : public ProgressTest {
 };
 
 TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
-  auto guesses = GameDataManager::FixGameDataConfig();
-  ASSERT_TRUE(guesses && guesses->FixData && !guesses->FixData->empty());
-  for (const auto& row : *guesses->FixData) {
+  auto guesses = store().FixGameDataConfig();
+  ASSERT_TRUE(guesses && !guesses->FixData.empty());
+  for (const auto& row : guesses->FixData) {
     auto parts = SplitText(row->FixData1, ',');
     ASSERT_EQ(parts.size(), 2u) << row->FixData1;
     EXPECT_TRUE(ClueKnown(parts[0])) << parts[0];
     EXPECT_TRUE(GuessKnown(parts[1])) << parts[1];
   }
-  auto roles = GameDataManager::FixRoleConf();
-  ASSERT_TRUE(roles && roles->FixRole && !roles->FixRole->empty());
-  for (const auto& row : *roles->FixRole) {
+  auto roles = store().FixRoleConf();
+  ASSERT_TRUE(roles && !roles->FixRole.empty());
+  for (const auto& row : roles->FixRole) {
     auto parts = SplitText(row->FixData, ',');
     ASSERT_EQ(parts.size(), 2u) << row->FixData;
     EXPECT_TRUE(ParagraphKnown(parts[0])) << parts[0];
