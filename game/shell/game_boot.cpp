@@ -1,0 +1,120 @@
+#include "game/shell/game_boot.h"
+
+#include <filesystem>
+
+#include "app/game_entry.h"
+#include "core/sdk_tools_channel.h"
+#include "core/time_sources.h"
+#include "engine/application.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/layout.h"
+#include "game/shell/asset_bundle_manager.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/layout_loading.h"
+#include "game/shell/shell_state_hooks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The store channel of a distribution channel.
+GameChannel GameChannelOf(const std::string& channel) {
+  if (channel == "GooglePlay") return GameChannel::GooglePlay;
+  if (channel == "TapTap") return GameChannel::TapTap_Free;
+  if (channel == "IOS_EN" || channel == "IOS_CN") return GameChannel::IOS;
+  return GameChannel::None;
+}
+
+// The scene's first-install rows.
+std::vector<DefaultValue> SceneDefaults() {
+  DefaultValue google;
+  google.name = "GooglePlay";
+  google.channel = GameChannel::GooglePlay;
+  google.m_MaxAnalyzeQueue = 2;
+  google.m_HP = 80;
+  google.m_Gold = 20;
+  google.m_TipNum = 3;
+  google.m_IsOpenSound = true;
+  return {google};
+}
+
+// Every address the game talks to comes from the options; without them no
+// time source is asked at all.
+void ApplyServiceHosts(const app::ServiceHosts& hosts) {
+  auto& sources = Z_SDK::TimeSources();
+  sources.httpCn.clear();
+  sources.httpEn.clear();
+  sources.ntpCn.clear();
+  sources.ntpEn.clear();
+  if (!hosts.time.empty()) {
+    Z_SDK::HttpTimeSource s{hosts.time + "/time_json.php", Z_SDK::TimeParser::Zelkor};
+    sources.httpCn.push_back(s);
+    sources.httpEn.push_back(s);
+  }
+  if (!hosts.ntp.empty()) {
+    Z_SDK::NtpServer server;
+    std::string host = hosts.ntp;
+    if (auto colon = host.rfind(':'); colon != std::string::npos) {
+      server.port = std::atoi(host.c_str() + colon + 1);
+      host.resize(colon);
+    }
+    server.host = host;
+    sources.ntpCn.push_back(server);
+    sources.ntpEn.push_back(server);
+  }
+  GameManager::ReviewHost() = hosts.web;
+}
+
+}  // namespace
+
+std::string BundleRootFolder(const std::string& contentFolder) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec)
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+         dir = dir.parent_path())
+      if (fs::is_directory(dir / "bundles" / "AssetBundles", ec)) return (dir / "bundles").string();
+  return contentFolder;
+}
+
+bool BootGame(const app::GameOptions& options, std::string& error) {
+  if (!options.channel.empty()) {
+    if (auto id = Z_SDK::Tools::ParseChannelID(options.channel))
+      Z_SDK::Tools::SetChannelID(*id);
+    else
+      engine::Debug::LogWarning("unknown channel " + options.channel + "; the build's own is kept");
+  }
+  ApplyServiceHosts(options.hosts);
+  auto& settings = AssetBundleManager::Settings();
+  settings.rootFolder = BundleRootFolder(engine::Application::streamingAssetsPath());
+  settings.platformFolder = "Android";
+  InstallShellStateHooks();
+
+  std::string path = engine::Application::streamingAssetsPath() + "/scene/UIRoot.json";
+  auto layout = engine::Layout::Load(path, &error);
+  if (!layout) return false;
+
+  engine::GameObject* root = engine::GameObject::Create("GameManager");
+  engine::DontDestroyOnLoad(root);
+  // The scene's values are in place before the root wakes and boots.
+  root->SetActive(false);
+  GameManager* gm = root->AddComponent<GameManager>();
+  gm->m_GameChannel = GameChannelOf(Z_SDK::Tools::ChannelName());
+  gm->config = SceneDefaults();
+  root->SetActive(true);
+
+  engine::LayoutInstance canvas = layout->Instantiate(nullptr, &BundleLayoutAssets());
+  if (!canvas) {
+    error = canvas.error;
+    return false;
+  }
+  return true;
+}
+
+static const app::GameEntryRegistrar kRegistrar([](const app::GameOptions& options) {
+  std::string error;
+  if (BootGame(options, error)) return true;
+  engine::Debug::LogError("boot: " + error);
+  return false;
+});

@@ -1,0 +1,13 @@
+#pragma once
+// Builds the first scene: the game's root object and the canvas root. The
+// program's entry calls it with the command line's options.
+#include <string>
+
+#include "app/game_options.h"
+
+// Applies the options (channel, service hosts, bundle folder) and builds the
+// scene; false with `error` set when the canvas root cannot be made.
+bool BootGame(const app::GameOptions& options, std::string& error);
+// Where the game's bundles are for this program: the built bundles next to
+// the program, or the content folder's own.
+std::string BundleRootFolder(const std::string& contentFolder);

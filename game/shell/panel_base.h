@@ -1,0 +1,34 @@
+#pragma once
+// A room or scene panel of a case (and the hub).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+class PanelBase : public engine::Behaviour {
+  ZK_COMPONENT(PanelBase, engine::Behaviour)
+ public:
+  using Action = std::function<void()>;
+  static void Bind(engine::TypeBuilder<PanelBase>& b);
+
+  // [0] opens through a black screen, [1] closes through one.
+  std::vector<bool> m_IsDrakOpenClose{false, false};
+  std::string m_PanelID;
+  bool IsOpen = false;
+
+  bool DarkOpen() const { return m_IsDrakOpenClose.size() > 0 && m_IsDrakOpenClose[0]; }
+  bool DarkClose() const { return m_IsDrakOpenClose.size() > 1 && m_IsDrakOpenClose[1]; }
+
+  // Registers itself with the case registry the moment it is made.
+  void OnAttached() override;
+
+  virtual void Btn_Open(Action action);
+  virtual void Btn_Close(Action action);
+  virtual void Btn_Open();
+  virtual void Btn_Close();
+  virtual void Init() {}
+  virtual void SetActiveTrue();
+  virtual void Open();
+  virtual void Close();
+};

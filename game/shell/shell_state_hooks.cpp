@@ -1,0 +1,36 @@
+#include "game/shell/shell_state_hooks.h"
+
+#include "game/shell/mission_base.h"
+#include "game/shell/mission_manager.h"
+#include "game/shell/sound_manager.h"
+#include "sdk/game_analysis.h"
+
+bool ShellStateHooks::HasMissionManager() { return MissionManager::Instance() != nullptr; }
+
+bool ShellStateHooks::HasOpenMission() {
+  return static_cast<bool>(MissionManager::Instance()->m_MissionNow);
+}
+
+int ShellStateHooks::OpenMission() {
+  return static_cast<int>(MissionManager::Instance()->GetNowMissionName());
+}
+
+int ShellStateHooks::NowMissionName() { return static_cast<int>(MissionManager::nowMissionName); }
+
+void ShellStateHooks::CheckGetClue(const std::string& clueID) {
+  (void)clueID;
+  if (auto& m = MissionManager::Instance()->m_MissionNow) m->CheckGetClue();
+}
+
+void ShellStateHooks::AnalyzeOk(const std::string& clueID) {
+  if (auto& m = MissionManager::Instance()->m_MissionNow) m->AnalyzeOk(clueID);
+}
+
+void ShellStateHooks::PlaySound(const std::string& name) { SoundManager::Instance()->PlayEffect(name); }
+
+void ShellStateHooks::SetUserLevel(int level) { GameAnalysis::SetUserLevel(level); }
+
+void InstallShellStateHooks() {
+  static ShellStateHooks hooks;
+  SetStateHooks(&hooks);
+}

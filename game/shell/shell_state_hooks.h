@@ -1,0 +1,19 @@
+#pragma once
+// What the state store asks of the shell: the open case and its handlers,
+// sounds and analytics levels.
+#include "game/state/state_hooks.h"
+
+class ShellStateHooks : public StateHooks {
+ public:
+  bool HasMissionManager() override;
+  bool HasOpenMission() override;
+  int OpenMission() override;
+  int NowMissionName() override;
+  void CheckGetClue(const std::string& clueID) override;
+  void AnalyzeOk(const std::string& clueID) override;
+  void PlaySound(const std::string& name) override;
+  void SetUserLevel(int level) override;
+};
+
+// Installs the shell's hooks (once).
+void InstallShellStateHooks();
