@@ -142,12 +142,20 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
   const auto& sprite = image.sprite();
   engine::Color color = image.color();
 
-  // Filled images show only part of their rect (straight fills; radial ones
-  // are drawn whole).
+  // Filled images show only part of their rect: a strip, or a fan.
   UvRect uv;
+  std::vector<UnitPoint> fan;
   if (image.type == engine::Image::ImageType::Filled && image.fillAmount() < 1) {
     float f = image.fillAmount();
     if (f <= 0) return;
+    using M = engine::Image::FillMethod;
+    if (image.fillMethod == M::Radial90 || image.fillMethod == M::Radial180 ||
+        image.fillMethod == M::Radial360) {
+      int degrees = image.fillMethod == M::Radial90    ? 90
+                    : image.fillMethod == M::Radial180 ? 180
+                                                       : 360;
+      fan = RadialFan(degrees, image.fillOrigin, image.fillClockwise, f);
+    }
     auto lerp = [](SDL_FPoint p, SDL_FPoint q, float t) {
       return SDL_FPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
     };
@@ -175,11 +183,21 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
     }
   }
 
+  CachedTexture* texture = sprite ? SpriteTexture(sprite) : nullptr;
+  if (!fan.empty()) {
+    if (texture)
+      DrawFan(renderer_, quad, fan, texture->texture, Tint(color, alpha));
+    else if (sprite)
+      DrawFan(renderer_, quad, fan, nullptr,
+              Tint(color * sprite->placeholder, alpha * sprite->placeholder.a));
+    else
+      DrawFan(renderer_, quad, fan, nullptr, Tint(color, alpha));
+    return;
+  }
   if (!sprite) {
     FillQuad(renderer_, quad, Tint(color, alpha));
     return;
   }
-  CachedTexture* texture = SpriteTexture(sprite);
   if (!texture) {
     engine::Color c = color * sprite->placeholder;
     FillQuad(renderer_, quad, Tint(c, alpha * sprite->placeholder.a));

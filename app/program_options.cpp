@@ -63,7 +63,9 @@ std::string DefaultDataFolder() {
 std::string DefaultContentFolder() {
   return DETECTIVE_CONTENT_DIR;
 }
-std::string DefaultBundlesFolder() { return DETECTIVE_BUNDLES_DIR; }
+std::string DefaultBundlesFolder() {
+  return DETECTIVE_BUNDLES_DIR;
+}
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;

@@ -154,6 +154,20 @@ TEST_F(CanvasRenderTest, FilledImagesShowTheirShare) {
   ExpectColour(px, 75, 290, {0, 0, 0, 255}, "empty part");
 }
 
+TEST_F(CanvasRenderTest, RadialFillsShowTheirFan) {
+  auto* clock = Paint(Box("Clock", canvas_, 0, 0, 100, 100), Color(0, 1, 0));
+  clock->type = engine::Image::ImageType::Filled;
+  clock->fillMethod = engine::Image::FillMethod::Radial360;
+  clock->fillOrigin = 0;  // bottom
+  clock->set_fillAmount(0.25f);
+  auto px = Render();
+  // Clockwise from the bottom: a quarter is the lower-left quadrant.
+  ExpectColour(px, 20, 300 - 20, {0, 255, 0, 255}, "filled quarter");
+  ExpectColour(px, 80, 300 - 20, {0, 0, 0, 255}, "lower right");
+  ExpectColour(px, 80, 300 - 80, {0, 0, 0, 255}, "upper right");
+  ExpectColour(px, 20, 300 - 80, {0, 0, 0, 255}, "upper left");
+}
+
 TEST_F(CanvasRenderTest, TextsDrawGlyphsInTheirColourInsideTheirRect) {
   if (app::FontLibrary::Locate("").empty()) GTEST_SKIP() << "no font on this machine";
   Paint(Box("Back", canvas_, 0, 0, 400, 300), Color(0, 0, 0.5f));
