@@ -121,7 +121,7 @@ class Checker {
         return Fail(Ptr("", it.key()), "unknown key");
     auto r = doc.find("root");
     if (r == doc.end()) return Fail("/root", "missing");
-    if (!Structure(*r, "/root", "", root)) return false;
+    if (!Structure(*r, "/root", "", root, 0)) return false;
     for (auto& c : components_)
       if (!References(*c)) return false;
     return true;
@@ -161,8 +161,14 @@ class Checker {
     return true;
   }
 
-  bool Structure(const json& obj, const std::string& ptr, const std::string& path, Node& node) {
+  // Deeper trees are refused: building and waking them recurses.
+  static constexpr int kMaxDepth = 128;
+
+  bool Structure(const json& obj, const std::string& ptr, const std::string& path, Node& node,
+                 int depth) {
     if (!obj.is_object()) return Fail(ptr, "expected an object");
+    if (depth > kMaxDepth)
+      return Fail(ptr, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     node.ptr = ptr;
     for (auto it = obj.begin(); it != obj.end(); ++it)
       if (!Known(it.key(), kObjectKeys)) return Fail(Ptr(ptr, it.key()), "unknown key");
@@ -265,7 +271,7 @@ class Checker {
           if (auto n = child.find("name"); n != child.end() && n->is_string())
             child_name = n->get<std::string>();
         std::string child_path = path.empty() ? child_name : path + "/" + child_name;
-        if (!Structure(child, Ptr(lp, i), child_path, node.children[i])) return false;
+        if (!Structure(child, Ptr(lp, i), child_path, node.children[i], depth + 1)) return false;
       }
     }
     // Checked once the whole tree is known: the references.

@@ -281,6 +281,14 @@ void PrintTo(const BadLayout& c, std::ostream* os) {
   *os << c.what;
 }
 
+std::string DeepLayout(int depth) {
+  std::string text = R"({"root": )";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  text += R"({"name": "leaf"})";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "}";
+}
+
 class LayoutErrorTest : public testing_support::RuntimeTest,
                         public testing::WithParamInterface<BadLayout> {};
 
@@ -294,6 +302,13 @@ TEST_P(LayoutErrorTest, FailsWithTheLayoutNameAndThePath) {
   EXPECT_NE(error.find(c.pointer), std::string::npos) << error;
   EXPECT_NE(error.find(c.message), std::string::npos) << error;
   EXPECT_EQ(rt().roots().size(), roots_before) << "nothing is built";
+}
+
+TEST_F(LayoutTest, DeepTreesAreRefusedBeforeTheyAreBuilt) {
+  std::string error;
+  EXPECT_TRUE(engine::Layout::Parse(DeepLayout(100), "deep", &error)) << error;
+  EXPECT_FALSE(engine::Layout::Parse(DeepLayout(5000), "deep", &error));
+  EXPECT_NE(error.find("nested more than 128 deep"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
