@@ -9,7 +9,8 @@ int64_t GameClockNow() {
   // falls back to the SDK clock's base, so now = Z_SDK::Tools::GetNowTimeStamp().
   static const bool installed = [] {
     Zelkor::SDK::Tools::SetServerTimeBase([] {
-      return GameDataManager::ServerTime != 0 ? GameDataManager::ServerTime : Z_SDK::GetServerTime::NTPServerTime();
+      return GameDataManager::ServerTime != 0 ? GameDataManager::ServerTime
+                                              : Z_SDK::GetServerTime::NTPServerTime();
     });
     return true;
   }();

@@ -41,9 +41,9 @@ class GameClocksTest : public ProgressTest {
 struct CatchUpCase {
   const char* name;
   int hp;
-  int64_t pendingAt;   // next point, after the departure; 0 = none pending
-  int64_t fullAt;      // "HPOverTime", after the departure
-  int64_t away;        // seconds until the return
+  int64_t pendingAt;  // next point, after the departure; 0 = none pending
+  int64_t fullAt;     // "HPOverTime", after the departure
+  int64_t away;       // seconds until the return
   int expectHp;
   int64_t expectNext;  // next point after the return; 0 = none pending
   int64_t expectFull;  // "HPOverTime" after the departure; -1 = not checked
@@ -135,7 +135,8 @@ struct CompletionCase {
   int analyzeOkCalls;
 };
 
-class AnalysisCompletion : public GameClocksTest, public testing::WithParamInterface<CompletionCase> {};
+class AnalysisCompletion : public GameClocksTest,
+                           public testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(AnalysisCompletion, IsSavedAsDoneAndLeavesTheRunningList) {
   SlotWith({{"C1", GetParam().analyzeOrAsk}, {"C2"}});
@@ -164,7 +165,8 @@ TEST_P(AnalysisCompletion, IsSavedAsDoneAndLeavesTheRunningList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnalysisCompletion,
-                         testing::Values(CompletionCase{"AnalysedClue", 1, 1}, CompletionCase{"AskedClue", 2, 0},
+                         testing::Values(CompletionCase{"AnalysedClue", 1, 1},
+                                         CompletionCase{"AskedClue", 2, 0},
                                          CompletionCase{"PlainClue", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,8 +196,8 @@ TEST_F(GameClocksTest, TwoRunningAnalysesEndInTheirOrder) {
 
   clock().SetRealtime(130);
   store().Update();
-  EXPECT_EQ(caseHooks.calls,
-            (std::vector<std::string>{"AnalyzeTip:B", "AnalyzeOk:B", "AnalyzeTip:A", "AnalyzeOk:A"}));
+  EXPECT_EQ(caseHooks.calls, (std::vector<std::string>{"AnalyzeTip:B", "AnalyzeOk:B",
+                                                       "AnalyzeTip:A", "AnalyzeOk:A"}));
   EXPECT_EQ(store().GetAnalyzeingCount(), 0);
   EXPECT_FALSE(store().GetAnalyzeingLeastFinishTime());
 }
@@ -206,8 +208,8 @@ TEST_F(GameClocksTest, AnalysesDueInOneFrameEndInListOrder) {
   Run("C", kDeparture + 10);
   Run("A", kDeparture + 50);
   store().Update();
-  EXPECT_EQ(caseHooks.calls,
-            (std::vector<std::string>{"AnalyzeTip:A", "AnalyzeOk:A", "AnalyzeTip:C", "AnalyzeOk:C"}));
+  EXPECT_EQ(caseHooks.calls, (std::vector<std::string>{"AnalyzeTip:A", "AnalyzeOk:A",
+                                                       "AnalyzeTip:C", "AnalyzeOk:C"}));
 }
 
 TEST_F(GameClocksTest, TiesForTheLeastEndGoToTheEarlierInTheList) {
@@ -383,13 +385,14 @@ TEST_P(LowStaminaGuide, OpensOnceInTheFirstCase) {
   EXPECT_EQ(caseHooks.Count("ShowGuideHP"), c.shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LowStaminaGuide,
-                         testing::Values(GuideCase{"LowStamina", 19, false, true, false, true, 1},
-                                         GuideCase{"EnoughStamina", 20, false, true, false, false, 0},
-                                         GuideCase{"AlreadyShown", 5, true, true, false, false, 0},
-                                         GuideCase{"AWindowInTheWay", 5, false, false, false, false, 0},
-                                         GuideCase{"Replaying", 5, false, true, true, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LowStaminaGuide,
+    testing::Values(GuideCase{"LowStamina", 19, false, true, false, true, 1},
+                    GuideCase{"EnoughStamina", 20, false, true, false, false, 0},
+                    GuideCase{"AlreadyShown", 5, true, true, false, false, 0},
+                    GuideCase{"AWindowInTheWay", 5, false, false, false, false, 0},
+                    GuideCase{"Replaying", 5, false, true, true, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace state_testing

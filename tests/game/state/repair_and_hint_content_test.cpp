@@ -18,7 +18,9 @@ class RepairAndHintContent : public ProgressTest {
   bool ClueKnown(const std::string& id) { return store().clues->index().count(id) > 0; }
   bool GuessKnown(const std::string& id) { return GameDataManager::mGuessDataDic.count(id) > 0; }
   bool RoleKnown(const std::string& id) { return store().roleData->GetRoleById(id) != nullptr; }
-  bool ParagraphKnown(const std::string& id) { return GameDataManager::m_ChatParagraphDic.count(id) > 0; }
+  bool ParagraphKnown(const std::string& id) {
+    return GameDataManager::m_ChatParagraphDic.count(id) > 0;
+  }
 };
 
 TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
@@ -38,7 +40,8 @@ TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
     EXPECT_TRUE(ParagraphKnown(parts[0])) << parts[0];
     for (const auto& role : SplitText(parts[1], ';')) EXPECT_TRUE(RoleKnown(role)) << role;
   }
-  for (const auto& id : FixGameDataFactory::MissionParagraphs(0)) EXPECT_TRUE(ParagraphKnown(id)) << id;
+  for (const auto& id : FixGameDataFactory::MissionParagraphs(0))
+    EXPECT_TRUE(ParagraphKnown(id)) << id;
 }
 
 TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
