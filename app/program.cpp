@@ -59,7 +59,8 @@ int RunProgram(const ProgramOptions& options) {
   std::unique_ptr<WindowRunner> window;
   if (!options.game.headless) {
     window = WindowRunner::Open(options, error);
-    if (!window) std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
+    if (!window)
+      std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
   }
 
   // Scripted and frame-counted runs step a manual clock exactly; the others
@@ -70,8 +71,12 @@ int RunProgram(const ProgramOptions& options) {
   else
     engine::Runtime::Reset(std::make_unique<engine::SystemClock>());
 
+  // The game sees absolute folders, as the facts hold them.
   GameOptions game = options.game;
   game.headless = !window;
+  game.data_folder = engine::Application::persistentDataPath();
+  game.content_folder = engine::Application::streamingAssetsPath();
+  game.bundles_folder = std::filesystem::absolute(game.bundles_folder).lexically_normal().string();
   if (HasGameEntry()) {
     if (!RunGameEntry(game)) {
       std::fprintf(stderr, "detective: the game could not start\n");

@@ -5,8 +5,10 @@
 #include "engine/execute_events.h"
 #include "engine/graphic_raycaster.h"
 #include "engine/input.h"
+#include "engine/input_field.h"
 #include "engine/layout_fields.h"
 #include "engine/runtime_local.h"
+#include "engine/selectable.h"
 
 namespace engine {
 
@@ -20,13 +22,17 @@ void EventSystem::Bind(TypeBuilder<EventSystem>& b) {
 namespace {
 struct EventSystems {
   std::vector<Ref<EventSystem>> list;
-  void Prune() { std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; }); }
+  void Prune() {
+    std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; });
+  }
   void Tick() {
     Prune();
     if (EventSystem* es = EventSystem::current()) es->Process();
   }
 };
-EventSystems& systems() { return RuntimeLocal<EventSystems>::Get(FramePhase::EarlyUpdate); }
+EventSystems& systems() {
+  return RuntimeLocal<EventSystems>::Get(FramePhase::EarlyUpdate);
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -70,7 +76,8 @@ void EventSystem::OnDisable() {
   pointer_.dragging = false;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(const PointerEventData& data,
+                             std::vector<RaycastResult>& results) const {
   results = RaycastAllAt(data.position);
 }
 
@@ -101,7 +108,17 @@ std::vector<RaycastResult> EventSystem::RaycastAllAt(Vector2 screen) {
   return results;
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return pointer_.pointerEnter.get() != nullptr; }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  GameObject* old = selected_.get();
+  if (old == object) return;
+  selected_ = object;
+  if (!old) return;
+  for (auto* s : old->GetComponents<Selectable>()) Guarded("OnDeselect", [&] { s->OnDeselect(); });
+}
+
+bool EventSystem::IsPointerOverGameObject() const {
+  return pointer_.pointerEnter.get() != nullptr;
+}
 
 void EventSystem::Process() {
   PointerEventData& d = pointer_;
@@ -119,14 +136,19 @@ void EventSystem::Process() {
   d.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
   GameObject* current = d.pointerCurrentRaycast.gameObject;
 
+  if (Input::GetKeyDown(KeyCode::Return))
+    if (GameObject* sel = selected_.get())
+      if (auto* field = sel->GetComponent<InputField>()) field->DeactivateInputField();
   if (down) Press(current);
   if (up) Release(current);
   if (held && !up) {
     if (touchInput) EnterExit(current);
     Drag();
   }
-  if (!touchInput) EnterExit(current);
-  else if (up) EnterExit(nullptr);  // a lifted finger hovers nothing
+  if (!touchInput)
+    EnterExit(current);
+  else if (up)
+    EnterExit(nullptr);  // a lifted finger hovers nothing
 }
 
 void EventSystem::Press(GameObject* current) {
@@ -137,7 +159,10 @@ void EventSystem::Press(GameObject* current) {
   d.useDragThreshold = true;
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  if (current != selected_.get()) selected_ = nullptr;
+  // A press on anything but the selected control ends its selection.
+  GameObject* control = current;
+  while (control && !control->GetComponent<Selectable>()) control = control->parent();
+  if (control != selected_.get()) SetSelectedGameObject(nullptr);
   if (touchInput) EnterExit(current);
 
   GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, d);

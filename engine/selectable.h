@@ -29,7 +29,10 @@ class Selectable : public UIBehaviour,
   void OnPointerUp(PointerEventData& eventData) override;
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
+  void Awake() override;
   void OnDisable() override;
+  // The event system's selection moved away from this object.
+  virtual void OnDeselect() {}
 
   static void Bind(TypeBuilder<Selectable>& b);
 
