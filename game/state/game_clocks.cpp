@@ -77,7 +77,7 @@ void GameDataManager::FunUpdate() {
     if (now >= mfOverTime) {
       mfOverTime = 0;
       set_HP(HP() + 1);
-      if (HP() > maxHp) set_HP(maxHp);
+      if (HP() >= maxHp) set_HP(maxHp);
     }
     if (mfOverTime - now > r) mfOverTime = now + r;
   }

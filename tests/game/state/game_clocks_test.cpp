@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "clue_rows.h"
+#include "core/sdk_tools_time.h"
+#include "core/zelkor_tools_time.h"
 #include "game/state/game_clock_now.h"
 #include "game/state/record_json.h"
 #include "progress_fixture.h"
@@ -127,6 +129,18 @@ TEST_F(GameClocksTest, WithoutAStoredBaseTheClocksRunOnTheSdkClock) {
   EXPECT_EQ(GameDataManager::OutGameTime(), kDeparture + 12);
   EXPECT_EQ(store().GetMissionClue("C1")->StateAnalyze, 1);
   EXPECT_EQ(GameDataManager::AdRefenshTime(), kDeparture + 12 + 3599);
+  GameDataManager::UpdateLastSignTime();
+  EXPECT_EQ(GameDataManager::LastSignTime(), kDeparture + 12);
+}
+
+TEST_F(GameClocksTest, EveryReaderOfTheGameClockSeesTheStoredBase) {
+  Z_SDK::GetServerTime::set_NTPServerTime(kDeparture - 500);
+  At(kDeparture, 3.9);
+  EXPECT_EQ(Zelkor::SDK::Tools::Timestamp(), kDeparture + 3);
+  EXPECT_EQ(GameClockNow(), kDeparture + 3);
+  At(0, 3.9);
+  EXPECT_EQ(Zelkor::SDK::Tools::Timestamp(), Z_SDK::Tools::GetNowTimeStamp());
+  EXPECT_EQ(GameClockNow(), kDeparture - 500 + 3);
 }
 
 struct CompletionCase {
@@ -273,6 +287,25 @@ TEST_F(GameClocksTest, TheFrameStepWritesNoFileWhenNothingChanged) {
   for (int i = 0; i < 50; ++i) Frame(1.0 / 60);
 
   EXPECT_EQ(Folder(), before);
+}
+
+TEST_F(GameClocksTest, TicksWithNothingDueWriteOnlyTheDepartureSecond) {
+  SlotWith({{"A"}, {"B"}});
+  At(kDeparture, 0);
+  Run("A", kDeparture + 600);
+  Run("B", kDeparture + 700);
+  store().Update();
+  Frames(1);
+  auto before = Folder();
+  ASSERT_TRUE(before.count("PlayerPrefs.json"));
+
+  for (int i = 0; i < 5 * 60; ++i) Frame(1.0 / 60);  // five ticks
+
+  auto after = Folder();
+  after.erase("PlayerPrefs.json");
+  before.erase("PlayerPrefs.json");
+  EXPECT_EQ(after, before);
+  EXPECT_GE(GameDataManager::OutGameTime(), kDeparture + 4);  // it did tick
 }
 
 TEST_F(GameClocksTest, VideoWindowsStartAtTheFirstTickAndResetWhenOver) {

@@ -55,10 +55,11 @@ TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
     EXPECT_NE(tips->GetTipWord(std::to_string(row->ID)), "") << row->ID;
     for (const auto& item : SplitText(row->condition, ',')) {
       ASSERT_FALSE(item.empty()) << row->ID;
-      if (item.rfind("IsClueOK_", 0) == 0) {
-        EXPECT_TRUE(ClueKnown(item.substr(9))) << item;
-      } else if (item.rfind("IsGuessOK_", 0) == 0) {
-        EXPECT_TRUE(GuessKnown(item.substr(10))) << item;
+      // As the condition reads them: the id is what follows the marker.
+      if (size_t at = item.find("IsClueOK_"); at != std::string::npos) {
+        EXPECT_TRUE(ClueKnown(item.substr(at + 9))) << item;
+      } else if (size_t at = item.find("IsGuessOK_"); at != std::string::npos) {
+        EXPECT_TRUE(GuessKnown(item.substr(at + 10))) << item;
       }
     }
   }
