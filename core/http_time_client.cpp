@@ -1,4 +1,3 @@
-#include "core/zz_log_shim.h"
 #include "core/http_time_client.h"
 
 #include <curl/curl.h>
@@ -12,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "core/get_server_time.h"
+#include "core/logging/log.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"
 #include "core/time_workers.h"

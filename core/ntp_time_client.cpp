@@ -1,4 +1,3 @@
-#include "core/zz_log_shim.h"
 #include "core/ntp_time_client.h"
 
 #include <arpa/inet.h>
@@ -14,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "core/get_server_time.h"
+#include "core/logging/log.h"
 #include "core/ntp_packet.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"

@@ -40,6 +40,11 @@ void Platform::Reset() {
   g_IsDebug = false;
 }
 
+void Platform::SetDebugForTesting(std::optional<bool> value) {
+  g_IsDebug = value.value_or(false);
+  g_isCheck = value.has_value();
+}
+
 std::string PlatformEnumName(PlatformEnum value) {
   switch (value) {
     case PlatformEnum::JWF: return "JWF";

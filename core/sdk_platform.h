@@ -1,5 +1,6 @@
 #pragma once
 // The build's platform and SDK flags.
+#include <optional>
 #include <string>
 
 namespace Z_SDK {
@@ -31,6 +32,8 @@ class Platform {
 
   // Forgets the cached debug flag.
   static void Reset();
+  // Tests pin the flag (nullopt: the next read works it out again).
+  static void SetDebugForTesting(std::optional<bool> value);
 };
 
 std::string PlatformEnumName(PlatformEnum value);

@@ -8,9 +8,10 @@
 #include <fmt/format.h>
 
 #include "core/build_setting.h"
+#include "core/crypto/base64.h"
+#include "core/logging/log.h"
 #include "core/sdk_bridge.h"
 #include "core/user_data.h"
-#include "core/zz_log_shim.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"
@@ -344,27 +345,7 @@ std::string md5(const std::string& source) {
 }
 
 std::optional<std::string> Base64Decode(const std::string& message) {
-  std::string text;
-  for (char c : message)
-    if (c != '\r' && c != '\n') text += c;
-  if (text.size() % 4 != 0) return std::nullopt;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' ||
-              (c == '=' && i >= text.size() - 2);
-    if (!ok) return std::nullopt;
-  }
-  if (text.size() >= 2 && text[text.size() - 2] == '=' && text.back() != '=') return std::nullopt;
-  std::string out(text.size() / 4 * 3, '\0');
-  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                          reinterpret_cast<const unsigned char*>(text.data()),
-                          static_cast<int>(text.size()));
-  if (n < 0) return std::nullopt;
-  size_t pad = 0;
-  if (!text.empty() && text.back() == '=') ++pad;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++pad;
-  out.resize(static_cast<size_t>(n) - pad);
-  return out;
+  return core::Base64Decode(message);
 }
 
 }  // namespace Tools

@@ -81,9 +81,12 @@ class HttpClientTest : public testing_support::RuntimeTest {
     server_.Post("/echo", echo);
     server_.Put("/echo", echo);
     server_.Get("/echo", echo);
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the loop runs would be lost.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void TearDown() override {
     {

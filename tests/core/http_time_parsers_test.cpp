@@ -75,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(All, TimeParsers, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimeParserChoice, PicksTheParserByHostAndGivesZeroForUnknownHosts) {
+  // Only the host markers matter here; nothing is asked.
+  auto saved = Z_SDK::TimeSources();
+  Z_SDK::TimeSources() = Z_SDK::TimeSourceSettings::Defaults();
   EXPECT_EQ(HttpTimeClient::ParseText("https://vv.video.qq.com/checktime",
                                       "<root><t>1700000000</t></root>"),
             1700000000);
@@ -88,6 +91,7 @@ TEST(TimeParserChoice, PicksTheParserByHostAndGivesZeroForUnknownHosts) {
   EXPECT_EQ(HttpTimeClient::ParseText("https://example.invalid/", "1700000000"), 0);
   // A failing answer is no time to the caller of ParseText.
   EXPECT_EQ(HttpTimeClient::ParseText("https://time.akamai.com/", "17"), 0);
+  Z_SDK::TimeSources() = saved;
 }
 
 }  // namespace

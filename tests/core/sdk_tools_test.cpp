@@ -138,13 +138,17 @@ TEST_F(DeviceId, FirstStartWritesOneIdToAllThreePlaces) {
   EXPECT_EQ(Tools::GetDeviceID(), id);
 }
 
-TEST_F(DeviceId, CopiesThatStillAgreeKeepTheId) {
+TEST_F(DeviceId, DeletingThePersistentCopyKeepsTheIdWhileTheInternalOneAgrees) {
   std::string id = Tools::GetDeviceID();
   std::filesystem::remove(data_dir() + "/device");
-  EXPECT_EQ(Tools::GetDeviceID(), id);  // the internal copy agrees
-  EXPECT_EQ(FileCopy(), id);
+  EXPECT_EQ(Tools::GetDeviceID(), id);
+  EXPECT_EQ(InternalCopy(), id);
+}
+
+TEST_F(DeviceId, AChangedInternalCopyIsIgnoredWhileThePersistentOneAgrees) {
+  std::string id = Tools::GetDeviceID();
   ASSERT_TRUE(engine::WriteFileAtomic(internal_.File("device"), "something else"));
-  EXPECT_EQ(Tools::GetDeviceID(), id);  // the persistent copy decides
+  EXPECT_EQ(Tools::GetDeviceID(), id);
 }
 
 TEST_F(DeviceId, ClearedPreferencesOrADisagreeingFileMakeANewId) {

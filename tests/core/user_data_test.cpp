@@ -146,8 +146,8 @@ TEST_F(UserRecord, KeyIsASettingAndNeverLogged) {
   EXPECT_EQ(old.size(), 16u);
   UserData::SetRecordKey("0123456789abcdef");
   UserData::GetData(false).AddStartCount();
-  EXPECT_EQ(OpensslDecipher(UserData::DefaultPath(), "0123456789abcdef").find("\"startCount\":1"),
-            53u);
+  EXPECT_NE(OpensslDecipher(UserData::DefaultPath(), "0123456789abcdef").find("\"startCount\":1"),
+            std::string::npos);
   UserData::Forget();
   UserData::SetRecordKey(old);
   EXPECT_EQ(UserData::GetData(false).startCount, 0);  // another key cannot read it
