@@ -30,6 +30,9 @@ struct TimeSourceSettings {
   std::vector<std::pair<std::string, TimeParser>> parserHosts;
   int httpTimeoutMs = 8 * 60 * 1000;
   int ntpReceiveTimeoutMs = 4000;
+  // The random pause before each request, so that the sources are spread.
+  int spreadMinMs = 100;
+  int spreadMaxMs = 299;
 
   // Public sources and the maker's own time service.
   static TimeSourceSettings Defaults();

@@ -1,5 +1,6 @@
 #include "core/time_workers.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "core/time_sources.h"
 #include "engine/debug.h"
 
 namespace Z_SDK::TimeWorkers {
@@ -67,7 +69,10 @@ bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration) {
 
 int RandomSpreadMs() {
   thread_local std::mt19937 gen{std::random_device{}()};
-  return std::uniform_int_distribution<int>(100, 299)(gen);
+  const auto& s = TimeSources();
+  int lo = std::max(0, s.spreadMinMs);
+  int hi = std::max(lo, s.spreadMaxMs);
+  return std::uniform_int_distribution<int>(lo, hi)(gen);
 }
 
 }  // namespace Z_SDK::TimeWorkers

@@ -14,7 +14,7 @@ void StopAll();
 int Running();
 // Sleeps; false when a stop was requested first.
 bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration);
-// A pause of 100 to 299 ms, so that the requests are spread.
+// The pause before a request (100 to 299 ms unless the settings say otherwise).
 int RandomSpreadMs();
 
 }  // namespace Z_SDK::TimeWorkers
