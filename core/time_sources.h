@@ -36,6 +36,10 @@ struct TimeSourceSettings {
 
   // Public sources and the maker's own time service.
   static TimeSourceSettings Defaults();
+  // Every source of the default lists at one stand-in: the HTTP paths under
+  // `httpBase` (such as "http://127.0.0.1:8080") and one NTP server.
+  static TimeSourceSettings AllAt(const std::string& httpBase, const std::string& ntpHost,
+                                  int ntpPort);
 };
 
 // The settings in use; changes count for sources started afterwards.

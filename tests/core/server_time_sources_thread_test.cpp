@@ -190,4 +190,19 @@ TEST_F(ClockSourcesThread, NoNetworkStartsNothingUntilReachable) {
   ASSERT_TRUE(Trusted());
 }
 
+TEST_F(ClockSourcesThread, EveryDefaultSourceAtOneStandIn) {
+  standin::NtpStandin ntp;
+  ASSERT_TRUE(ntp.Start());
+  ntp.SetTime(kT);
+  Z_SDK::TimeSources() = Z_SDK::TimeSourceSettings::AllAt(http_.Url(""), "127.0.0.1", ntp.port());
+  Z_SDK::TimeSources().httpTimeoutMs = 3000;
+  for (auto& s : Z_SDK::TimeSources().httpEn) EXPECT_EQ(s.url.rfind("http://127.0.0.1:", 0), 0u);
+  GetServerTime::DataStandardTime();
+  ASSERT_TRUE(Trusted());
+  EXPECT_EQ(Z_SDK::Tools::GetNowTimeStamp(), kT);
+  // Both kinds of source were asked.
+  EXPECT_GE(ntp.Hits(), 1);
+  EXPECT_GE(http_.Hits("/play/log/timestamp") + http_.Hits("/time_json.php") + http_.Hits("/akamai"), 1);
+}
+
 }  // namespace
