@@ -201,7 +201,7 @@ TEST_F(ClockSourcesThread, EveryDefaultSourceAtOneStandIn) {
   ASSERT_TRUE(Trusted());
   EXPECT_EQ(Z_SDK::Tools::GetNowTimeStamp(), kT);
   // Both kinds of source were asked.
-  EXPECT_GE(ntp.Hits(), 1);
+  EXPECT_TRUE(PumpUntil([&] { return ntp.Hits() >= 1; }));
   EXPECT_GE(http_.Hits("/play/log/timestamp") + http_.Hits("/time_json.php") + http_.Hits("/akamai"), 1);
 }
 
