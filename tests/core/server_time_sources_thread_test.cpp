@@ -202,7 +202,10 @@ TEST_F(ClockSourcesThread, EveryDefaultSourceAtOneStandIn) {
   EXPECT_EQ(Z_SDK::Tools::GetNowTimeStamp(), kT);
   // Both kinds of source were asked.
   EXPECT_TRUE(PumpUntil([&] { return ntp.Hits() >= 1; }));
-  EXPECT_GE(http_.Hits("/play/log/timestamp") + http_.Hits("/time_json.php") + http_.Hits("/akamai"), 1);
+  int httpHits = 0;
+  for (auto* p : {"/play/log/timestamp", "/akamai", "/time_json.php", "/checktime", "/api/ct.do"})
+    httpHits += http_.Hits(p);
+  EXPECT_GE(httpHits, 2);
 }
 
 }  // namespace
