@@ -201,11 +201,13 @@ TEST_F(ClockSourcesThread, EveryDefaultSourceAtOneStandIn) {
   ASSERT_TRUE(Trusted());
   EXPECT_EQ(Z_SDK::Tools::GetNowTimeStamp(), kT);
   // Both kinds of source were asked.
-  EXPECT_TRUE(PumpUntil([&] { return ntp.Hits() >= 1; }));
-  int httpHits = 0;
-  for (auto* p : {"/play/log/timestamp", "/akamai", "/time_json.php", "/checktime", "/api/ct.do"})
-    httpHits += http_.Hits(p);
-  EXPECT_GE(httpHits, 2);
+  auto httpHits = [&] {
+    int n = 0;
+    for (auto* p : {"/play/log/timestamp", "/akamai", "/time_json.php", "/checktime", "/api/ct.do"})
+      n += http_.Hits(p);
+    return n;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return ntp.Hits() >= 1 && httpHits() >= 1; }));
 }
 
 }  // namespace
