@@ -41,11 +41,12 @@ class ClockTest : public testing_support::RuntimeTest {
     s.ntpReceiveTimeoutMs = 500;
     return s;
   }
-  // Steps frames with real pauses until `done` or the deadline.
-  bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0) {
+  // Steps frames with real pauses until `done` or the deadline. The frames
+  // take no game time by default, so now reads exactly the agreed time.
+  bool PumpUntil(const std::function<bool()>& done, double seconds = 5.0, double dt = 0.0) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
-      Frames(1);
+      Frames(1, dt);
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
