@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/demo_scene.h"
+#include "app/font_library.h"
 #include "app/game_entry.h"
 #include "app/headless_runner.h"
 #include "app/language_names.h"
@@ -53,11 +54,13 @@ int RunProgram(const ProgramOptions& options) {
     return 1;
   }
   std::srand(static_cast<unsigned>(options.game.seed));
+  FontLibrary::Shared().SetFile(options.font);
 
   std::unique_ptr<WindowRunner> window;
   if (!options.game.headless) {
     window = WindowRunner::Open(options, error);
-    if (!window) std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
+    if (!window)
+      std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
   }
 
   // Scripted and frame-counted runs step a manual clock exactly; the others
@@ -68,8 +71,12 @@ int RunProgram(const ProgramOptions& options) {
   else
     engine::Runtime::Reset(std::make_unique<engine::SystemClock>());
 
+  // The game sees absolute folders, as the facts hold them.
   GameOptions game = options.game;
   game.headless = !window;
+  game.data_folder = engine::Application::persistentDataPath();
+  game.content_folder = engine::Application::streamingAssetsPath();
+  game.bundles_folder = std::filesystem::absolute(game.bundles_folder).lexically_normal().string();
   if (HasGameEntry()) {
     if (!RunGameEntry(game)) {
       std::fprintf(stderr, "detective: the game could not start\n");

@@ -1,6 +1,7 @@
 #include "app/scene_dump.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -14,6 +15,17 @@ namespace {
 std::map<const engine::TypeInfo*, ComponentDescriber>& describers() {
   static std::map<const engine::TypeInfo*, ComponentDescriber> d;
   return d;
+}
+
+std::vector<const engine::TypeInfo*>& hidden() {
+  static std::vector<const engine::TypeInfo*> h;
+  return h;
+}
+
+bool Hidden(const engine::TypeInfo& type) {
+  for (const auto* h : hidden())
+    if (type.IsA(*h)) return true;
+  return false;
 }
 
 const ComponentDescriber* FindDescriber(const engine::TypeInfo& type) {
@@ -30,7 +42,7 @@ void DumpInto(const engine::GameObject& object, int depth, std::string& out) {
   out += object.name().empty() ? "\"\"" : object.name();
   if (!object.activeSelf()) out += " [inactive]";
   for (const auto& c : object.components()) {
-    if (!c->IsAlive()) continue;
+    if (!c->IsAlive() || Hidden(c->Type())) continue;
     out += "  ";
     out += c->Type().name();
     if (!c->enabled()) out += "[disabled]";
@@ -49,6 +61,10 @@ void SetComponentDescriber(const engine::TypeInfo& type, ComponentDescriber desc
   describers()[&type] = std::move(describer);
 }
 
+void HideComponentType(const engine::TypeInfo& type) {
+  hidden().push_back(&type);
+}
+
 std::string DumpObject(const engine::GameObject& object) {
   std::string out;
   DumpInto(object, 0, out);
@@ -65,12 +81,23 @@ std::string QuoteText(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out + "\"";

@@ -5,9 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "app/canvas_hooks.h"
+#include "app/pointer_pacer.h"
 #include "app/program_options.h"
 
 struct SDL_Window;
+namespace app {
+class MixerOutput;
+}
 struct SDL_Renderer;
 
 namespace app {
@@ -30,8 +35,9 @@ class WindowRunner {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closed_ = false;
-  bool pointer_down_ = false;
+  PointerPacer pointer_{FeedPointer};
   int screen_w_ = 0, screen_h_ = 0;
+  std::shared_ptr<MixerOutput> mixer_;
 };
 
 }  // namespace app

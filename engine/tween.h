@@ -79,6 +79,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // True when the tween (or one it drives) has a destroyed target.
   virtual bool TargetGone() const { return target_.Dead(); }
   virtual double BaseDuration() const { return duration_; }
+  // After a kill: a sequence's parts die with it.
+  virtual void OnKilled() {}
 
   // Settings, through TweenSettings.
   void set_ease(Ease ease) { ease_ = ease; }
@@ -151,6 +153,11 @@ class TweenSettings : public Tween {
   }
   std::shared_ptr<Self> SetTarget(const Object* target) {
     set_target(TweenTarget::Of(target));
+    return self();
+  }
+  // A target that is not a scene object (a material): matched by address.
+  std::shared_ptr<Self> SetTargetKey(const void* key) {
+    set_target(TweenTarget::Key(key));
     return self();
   }
   std::shared_ptr<Self> OnComplete(Callback cb) {

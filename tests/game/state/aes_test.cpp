@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "core/crypto/base64.h"
+#include "engine/application.h"
 #include "game/state/rijndael.h"
 #include "support/runtime_fixture.h"
 
@@ -28,8 +30,9 @@ std::string ToHex(const ByteArray& b) {
 }
 
 class AesTest : public testing_support::RuntimeTest {};
+class RijndaelTest : public testing_support::RuntimeTest {};
 
-TEST(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
+TEST_F(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
   struct Case {
     const char* key;
     const char* plain;
@@ -55,7 +58,7 @@ TEST(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
   }
 }
 
-TEST(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
+TEST_F(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
   ByteArray key(32);
   for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 7 + 1);
   for (size_t block : {24u, 32u}) {
@@ -79,7 +82,7 @@ TEST(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
   }
 }
 
-TEST(RijndaelTest, RefusesSizesOutsideTheCipher) {
+TEST_F(RijndaelTest, RefusesSizesOutsideTheCipher) {
   EXPECT_FALSE(Rijndael(ByteArray(20), 16).valid());
   EXPECT_FALSE(Rijndael(ByteArray(16), 20).valid());
 }
@@ -108,12 +111,12 @@ TEST_F(AesTest, SameTextTwiceGivesSameCipherText) {
 TEST_F(AesTest, DecryptGivesEmptyTextOnEveryKindOfDamage) {
   std::string good = AES::AES_Encrypt("{\"keys\":[\"Gold\"],\"values\":[\"12345\"]}", "trelkvun");
   const std::string cases[] = {
-      "",                                   // empty
-      "not base64 at all!",                 // foreign signs
-      good.substr(0, good.size() - 4),      // cut short
-      "QUJD",                               // not a whole block
+      "",                                          // empty
+      "not base64 at all!",                        // foreign signs
+      good.substr(0, good.size() - 4),             // cut short
+      "QUJD",                                      // not a whole block
       good.substr(0, 10) + "=" + good.substr(11),  // padding inside the text
-      good.substr(0, 24),                   // whole blocks, but the last one lost
+      good.substr(0, 24),                          // whole blocks, but the last one lost
   };
   for (const auto& c : cases) EXPECT_EQ(AES::AES_Decrypt(c, "trelkvun"), "") << c;
   EXPECT_EQ(AES::AES_Decrypt(good, "wrongkey"), "");
@@ -163,7 +166,7 @@ TEST_F(AesTest, Md5IsLowerCaseHex) {
 TEST_F(AesTest, PhpCipherRoundTripsAndPadsWithZeros) {
   ByteArray data = {'s', 'e', 'c', 'r', 'e', 't'};
   std::string enc = AES::AES_PHPEncrypt(data, "pass");
-  auto raw = save_text::Base64Decode(enc);
+  auto raw = core::Base64Decode(enc);
   ASSERT_TRUE(raw);
   EXPECT_EQ(raw->size(), 32u);  // one 256-bit block
   auto back = AES::AES_PHPDecrypt(enc, "pass");
@@ -207,6 +210,30 @@ TEST_F(AesTest, StreamCipherRoundTripsThroughBytes) {
   ByteArray back = AES::AES_DecryptByte(ByteArray(cipher.begin(), cipher.end()));
   EXPECT_EQ(std::string(back.begin(), back.end()), text);
   EXPECT_THROW(AES::AES_DecryptByte(ByteArray(cipher.begin(), cipher.end() - 5)), std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AesTest, StreamPassphraseFilesDecipherOnEveryPlatform) {
+  std::string path = data_dir() + "/asset.bin";
+  {
+    auto out =
+        std::make_shared<std::fstream>(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    auto enc = AES::AES_EncryptStrream(out, AES::StreamPassphrase);
+    std::string text(2500, 'z');
+    ASSERT_TRUE(enc->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    ASSERT_TRUE(enc->FlushFinalBlock());
+  }
+  for (auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::Android}) {
+    engine::Application::Facts().platform = platform;
+    auto back = AES::AES_DecryptFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::string(back->begin(), back->end()), std::string(2500, 'z'));
+  }
+  EXPECT_FALSE(AES::AES_DecryptFile(data_dir() + "\\missing"));
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "!!!!cannot open"), 1);
 }
 
 }  // namespace
