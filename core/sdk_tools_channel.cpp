@@ -9,6 +9,7 @@
 
 #include "core/build_setting.h"
 #include "core/crypto/base64.h"
+#include "core/files/sdk_file_util.h"
 #include "core/logging/log.h"
 #include "core/sdk_bridge.h"
 #include "core/user_data.h"
@@ -55,13 +56,6 @@ std::string Lower(std::string s) {
   return s;
 }
 
-std::string ReadCopy(const std::string& path) { return engine::ReadFile(path).value_or(""); }
-
-void WriteCopy(const std::string& path, const std::string& text) {
-  if (!engine::WriteFileAtomic(path, text))
-    engine::Debug::LogWarning(fmt::format("device id not written: {}", path));
-}
-
 std::string RandomLowerLetters(int size) {
   thread_local std::mt19937 gen{std::random_device{}()};
   std::uniform_int_distribution<int> letter(0, 25);
@@ -105,7 +99,7 @@ std::string AppVersion;
 std::string AppVersionCode;
 std::string IOSADFA;
 bool dev = false;
-int d = -1;
+std::atomic<int> d{-1};
 std::string permisions;
 
 namespace {
@@ -204,20 +198,21 @@ std::string GetAppVersionCode() {
 }
 
 std::string GetDeviceID() {
-  const std::string persistentFile = engine::Application::persistentDataPath() + "//device";
   const std::string internalPath = Bridge().GetInternalPath();
   // Without an internal folder there is no third copy (never a file at "/device").
   const std::string internalFile = internalPath.empty() ? "" : internalPath + "/device";
 
   const std::string pref = engine::PlayerPrefs::GetString("zelkor_device", "");
-  const std::string fileCopy = ReadCopy(persistentFile);
-  const std::string internalCopy = internalFile.empty() ? "" : ReadCopy(internalFile);
+  const std::string fileCopy = FileUtil::ReadFile("device");
+  const std::string internalCopy = internalFile.empty() ? "" : FileUtil::ReadFileByPath(internalFile);
   const std::string compared = !fileCopy.empty() ? fileCopy : internalCopy;
 
+  // A copy that cannot be written is reported by the file layer; the id
+  // is returned all the same.
   auto writeAll = [&](const std::string& id, bool pref_too) {
-    WriteCopy(persistentFile, id);
+    FileUtil::WriteFile("device", id);
     if (pref_too) engine::PlayerPrefs::SetString("zelkor_device", id);
-    if (!internalFile.empty()) WriteCopy(internalFile, id);
+    if (!internalFile.empty()) FileUtil::WriteFileByPath(internalFile, id);
   };
   if (pref.empty() || (!compared.empty() && compared != pref)) {
     std::string id = md5(RandomLowerLetters(24));

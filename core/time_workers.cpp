@@ -1,6 +1,7 @@
 #include "core/time_workers.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -21,7 +22,11 @@ struct Registry {
   int running = 0;
 };
 Registry& Reg() {
-  static Registry* r = new Registry();  // outlives static destruction order
+  static Registry* r = [] {
+    // Workers end before the statics they read are destroyed at exit.
+    std::atexit([] { StopAll(); });
+    return new Registry();
+  }();
   return *r;
 }
 }  // namespace

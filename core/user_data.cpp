@@ -4,10 +4,10 @@
 
 #include "core/crypto/aes_block_cipher.h"
 #include "core/crypto/base64.h"
+#include "core/files/file_util.h"
 #include "core/json/json_util.h"
 #include "engine/application.h"
 #include "engine/debug.h"
-#include "engine/file_io.h"
 
 namespace Zelkor::Core {
 
@@ -39,7 +39,7 @@ std::optional<UserData> UserData::FromJsonText(const std::string& json) {
 }
 
 std::optional<UserData> UserData::ParseData(const std::string& path) {
-  std::string text = engine::ReadFile(path.empty() ? DefaultPath() : path).value_or("");
+  std::string text = FileUtil::ReadFileByPath(path.empty() ? DefaultPath() : path);
   // Plain JSON passes through; anything else is deciphered first.
   return JsonUtil::FromJson<UserData>(text, "zelkor.data", RecordKey());
 }
@@ -67,8 +67,9 @@ void UserData::Save() {
     engine::Debug::LogWarning("user record not enciphered: the record key is not 16, 24 or 32 bytes");
     return;
   }
-  if (!engine::WriteFileAtomic(DefaultPath(), *text))
-    engine::Debug::LogWarning("user record not written: " + DefaultPath());
+  // The file layer makes the folder and reports a failed write; the next
+  // change writes the whole record again.
+  FileUtil::WriteFileByPath(DefaultPath(), *text);
 }
 
 void UserData::SetTkId(const std::string& value) {

@@ -75,6 +75,17 @@ TEST_F(ClockSourcesThread, OneSourceAloneNeverTrusts) {
   EXPECT_FALSE(GetServerTime::IsGetServerTime());
 }
 
+TEST_F(ClockSourcesThread, ASourceThatAnswersTwiceCountsOnce) {
+  // Two workers on one URL: both answer, but they are one source.
+  AddHttp("/time_json.php", TimeParser::Zelkor);
+  AddHttp("/time_json.php", TimeParser::Zelkor);
+  GetServerTime::DataStandardTime();
+  ASSERT_TRUE(PumpUntil([&] { return Z_SDK::TimeWorkers::Running() == 0; }));
+  EXPECT_EQ(http_.Hits("/time_json.php"), 2);
+  EXPECT_EQ(ServerTimeUtil::timeDic().size(), 1u);
+  EXPECT_FALSE(GetServerTime::IsGetServerTime());
+}
+
 TEST_F(ClockSourcesThread, MillisecondAnswersGiveTheirFirstTenDigits) {
   http_.SetMode("/play/log/timestamp", standin::Mode::Millis);
   http_.SetMode("/api/ct.do", standin::Mode::Millis);
@@ -86,17 +97,23 @@ TEST_F(ClockSourcesThread, MillisecondAnswersGiveTheirFirstTenDigits) {
 }
 
 TEST_F(ClockSourcesThread, NtpFractionAddsToTheStamp) {
-  standin::NtpStandin a, b;
-  ASSERT_TRUE(a.Start());
-  ASSERT_TRUE(b.Start());
-  a.SetTime(kT, 0xC0000000u);  // .75 s rounds up
-  b.SetTime(kT + 1, 0);
-  AddNtp(a);
-  AddNtp(b);
+  // A fraction of 2^31 is 500 ms: an odd second goes up to the even one
+  // (halves to even), an even one stays; .75 s rounds up.
+  standin::NtpStandin odd, even, most;
+  for (auto* s : {&odd, &even, &most}) ASSERT_TRUE(s->Start());
+  odd.SetTime(kT + 1, 0x80000000u);
+  even.SetTime(kT + 2, 0x80000000u);
+  most.SetTime(kT + 1, 0xC0000000u);
+  for (auto* s : {&odd, &even, &most}) AddNtp(*s);
   GetServerTime::DataStandardTime();
   ASSERT_TRUE(Trusted());
-  for (auto& [key, t] : ServerTimeUtil::timeDic()) {
-    EXPECT_EQ(t, kT + 1) << key;
+  // Reports after the agreement are not recorded: two or three are.
+  EXPECT_GE(ServerTimeUtil::timeDic().size(), 2u);
+  EXPECT_EQ(Z_SDK::Tools::GetNowTimeStamp(), kT + 2);
+  auto key = [](standin::NtpStandin& s) { return Z_SDK::NtpServer{"127.0.0.1", s.port()}.Key(); };
+  for (auto& [k, t] : ServerTimeUtil::timeDic()) {
+    EXPECT_EQ(t, kT + 2) << k;
+    EXPECT_TRUE(k == key(odd) || k == key(even) || k == key(most)) << k;
   }
 }
 
