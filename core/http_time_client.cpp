@@ -161,14 +161,17 @@ void HttpTimeClient::HttpServerTime::RequestTimeAsync(const HttpTimeSource& sour
   auto self = std::make_shared<HttpServerTime>();
   self->_url = source.url;
   self->_parser = source.parser == TimeParser::None ? ParserFor(source.url) : source.parser;
+  self->timeoutMs = TimeSources().httpTimeoutMs;
+  self->spreadMinMs = TimeSources().spreadMinMs;
+  self->spreadMaxMs = TimeSources().spreadMaxMs;
   TimeWorkers::Start(fmt::format("HttpTime_{}", std::hash<void*>{}(self.get())),
                      [self](std::stop_token stop) { self->GetDataAsync(stop); });
 }
 
 void HttpTimeClient::HttpServerTime::GetDataAsync(std::stop_token stop) {
-  const int timeoutMs = TimeSources().httpTimeoutMs;
   for (;;) {
-    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(TimeWorkers::RandomSpreadMs()))) return;
+    int spread = TimeWorkers::RandomSpreadMs(spreadMinMs, spreadMaxMs);
+    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(spread))) return;
     std::string body, error;
     bool failed = false;
     if (!BlockingGet(_url, timeoutMs, stop, body, error)) {

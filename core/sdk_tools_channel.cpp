@@ -10,6 +10,7 @@
 #include "core/build_setting.h"
 #include "core/crypto/base64.h"
 #include "core/files/sdk_file_util.h"
+#include "core/helpers/engine_extensions.h"
 #include "core/logging/log.h"
 #include "core/sdk_bridge.h"
 #include "core/user_data.h"
@@ -258,24 +259,7 @@ std::string GetPermisions() {
   return permisions;
 }
 
-int GetDiskFreeSpace() {
-  // The free-space text read as an int: a decimal keeps its whole part,
-  // anything unreadable is 0.
-  std::string text = Bridge().GetFreeSpace();
-  if (auto dot = text.find('.');
-      dot != std::string::npos && text.find('.', dot + 1) == std::string::npos)
-    text = text.substr(0, dot);
-  if (text.empty()) return 0;
-  size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i == text.size()) return 0;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
-    v = v * 10 + (text[i] - '0');
-    if (v > INT32_MAX) return 0;
-  }
-  return text[0] == '-' ? static_cast<int>(-v) : static_cast<int>(v);
-}
+int GetDiskFreeSpace() { return EngineExtensions::ToInt(Bridge().GetFreeSpace()); }
 
 int64_t GetAppStartTime() { return Bridge().GetStartTime(); }
 int StartCount() { return Zelkor::Core::UserData::GetData(false).startCount; }

@@ -42,7 +42,8 @@ struct TimeSourceSettings {
                                   int ntpPort);
 };
 
-// The settings in use; changes count for sources started afterwards.
+// The settings in use; each source copies what it needs when it starts, so
+// changes count for sources started afterwards.
 TimeSourceSettings& TimeSources();
 
 }  // namespace Z_SDK

@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include "core/time_sources.h"
 #include "engine/debug.h"
 
 namespace Z_SDK::TimeWorkers {
@@ -72,11 +71,10 @@ bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration) {
   return !stop.stop_requested();
 }
 
-int RandomSpreadMs() {
+int RandomSpreadMs(int lo, int hi) {
   thread_local std::mt19937 gen{std::random_device{}()};
-  const auto& s = TimeSources();
-  int lo = std::max(0, s.spreadMinMs);
-  int hi = std::max(lo, s.spreadMaxMs);
+  lo = std::max(0, lo);
+  hi = std::max(lo, hi);
   return std::uniform_int_distribution<int>(lo, hi)(gen);
 }
 
