@@ -30,6 +30,7 @@ size_t KeepHeader(char* data, size_t size, size_t n, void* user) {
   std::string line(data, size * n);
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   if (line.rfind("HTTP/", 0) == 0) {
+    t->statusLine = line;
     t->responseHeaders.clear();
   } else if (auto colon = line.find(':'); colon != std::string::npos) {
     std::string value = line.substr(colon + 1);
@@ -102,6 +103,9 @@ engine::Routine HttpRequestManager::RequestRoutine(std::string URL,
     Zelkor::Core::CurlMultiPump::Get().Remove(t);  // nobody waits for it any more
   } else if (t->result != CURLE_OK) {
     error = t->ErrorText();
+  } else if (t->responseCode >= 400) {
+    // An HTTP error is an error of the request too, named by its status line.
+    error = t->statusLine.empty() ? fmt::format("HTTP/1.1 {}", t->responseCode) : t->statusLine;
   }
   if (error.empty()) {
     if (finish) finish(t->body);

@@ -40,6 +40,12 @@ TEST_F(RequestManager, BodyOrErrorGoesToTheCallback) {
   ASSERT_EQ(got.size(), 2u);
   EXPECT_EQ(got[1].rfind("default:", 0), 0u);
   EXPECT_EQ(CountLogs("Request Server Failled : "), 2);
+  // An HTTP error is a failure, not a body.
+  http_.SetMode("/play/log/timestamp", standin::Mode::NotFound);
+  m->Request(http_.Url("/play/log/timestamp"), [&](const std::string& s) { got.push_back(s); }, true);
+  ASSERT_TRUE(PumpUntil([&] { return got.size() == 3; }));
+  EXPECT_NE(got[2].find("404"), std::string::npos) << got[2];
+  EXPECT_EQ(CountLogs("Request Server Failled : "), 3);
 }
 
 TEST_F(RequestManager, MoreThanTenSecondsOfFramesIsOverTime) {
