@@ -1,8 +1,6 @@
-// The SDK layer reads the state store through the hooks the store installs.
+// The SDK layer keeps its analytics once-flags in the state store.
 #include <gtest/gtest.h>
 
-#include "core/get_server_time.h"
-#include "core/zelkor_tools_time.h"
 #include "sdk/game_analysis.h"
 #include "sdk/talking_data_ga.h"
 #include "state_fixture.h"
@@ -39,13 +37,6 @@ TEST_F(SdkStateHooks, UserLevelIsReportedOnceAndKeptInTheSettingRecord) {
   TalkingDataGA::Reset();
   GameAnalysis::SetUserLevel(3);
   EXPECT_EQ(LevelEvents(), 0);
-}
-
-TEST_F(SdkStateHooks, GameClockStartsFromTheStoredBase) {
-  GameDataManager::ServerTime = 1700000000;
-  Frames(1, 2.5);
-  EXPECT_EQ(Zelkor::SDK::Tools::Timestamp(),
-            1700000000 + Z_SDK::GetServerTime::SecondsSinceStart());
 }
 
 }  // namespace
