@@ -22,7 +22,9 @@ SoundManager* SoundManager::Instance() {
   return g_instance.get();
 }
 
-bool SoundManager::Exists() { return static_cast<bool>(g_instance); }
+bool SoundManager::Exists() {
+  return static_cast<bool>(g_instance);
+}
 
 void SoundManager::Init() {
   if (!m_ASBGM) m_ASBGM = gameObject()->AddComponent<engine::AudioSource>();
@@ -34,14 +36,16 @@ void SoundManager::PlayEffect(const std::string& name) {
   lastEffect = name;
   if (!GameDataManager::IsSettingLoaded() || !GameDataManager::IsOpenSound()) return;
   Init();
-  auto clip = AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds, name);
+  auto clip =
+      AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds, name);
   if (clip) m_ASEffect->PlayOneShot(clip);
 }
 
 void SoundManager::PlayBGMAsync(const std::string& name, bool loop) {
   Init();
   m_NowPlayBgName = name;
-  auto clip = AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds, name);
+  auto clip =
+      AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds, name);
   m_ASBGM->Stop();
   m_ASBGM->set_clip(clip);
   m_ASBGM->set_loop(loop);

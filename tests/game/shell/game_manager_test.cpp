@@ -189,7 +189,8 @@ TEST_F(GameManagerTest, ReturningWithoutHavingLeftWhileRatingGivesNothing) {
 TEST_F(GameManagerTest, StartingACaseShowsItsMainPanelAndStartsTheClocks) {
   BootKnowingTime();
   bool shown = false;
-  manager().StartMission(0, [&] { shown = true; }, false);
+  manager().StartMission(
+      0, [&] { shown = true; }, false);
   ASSERT_TRUE(StepUntil([&] { return shown; }, 2));
   EXPECT_TRUE(manager().IsGameStart);
   EXPECT_EQ(GameDataManager::LastMission(), 0);
