@@ -66,9 +66,9 @@ void ZipHelper::AsyncUnZip(const std::string& zipPath, const std::string& target
   auto callback = std::make_shared<UnZipCallBack>(std::move(callBack));
   Loom::RunAsync([zipPath, targetDir, filterFileName, callback] {
     Logs("===开始异步解压!");
-    auto [ok, message] = _UnZip(zipPath, targetDir, filterFileName, true);
-    Loom::QueueOnMainThread([callback, ok, message] {
-      if (*callback) (*callback)(ok, message);
+    auto result = _UnZip(zipPath, targetDir, filterFileName, true);
+    Loom::QueueOnMainThread([callback, result] {
+      if (*callback) (*callback)(result.first, result.second);
     });
   });
 }

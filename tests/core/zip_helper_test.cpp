@@ -5,6 +5,7 @@
 #include <zip.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -117,6 +118,8 @@ TEST_F(ZipHelperTest, ArchiveHoldsOneDeflatedEntryPerFileNamedRelativeToTheFolde
   }
   zip_discard(archive);
   EXPECT_EQ(names, (std::set<std::string>{"top.txt", "a/b/deep.bin", "雪/名.txt"}));
+  // Any standard tool reads it and finds every CRC right.
+  EXPECT_EQ(std::system(("unzip -tqq '" + Dir("out.zip") + "'").c_str()), 0);
 }
 
 TEST_F(ZipHelperTest, ExcludedFoldersAreLeftOutAtAnyDepthButFilesOfThatNameStay) {
@@ -174,6 +177,7 @@ TEST_F(ZipHelperTest, RoundTripRestoresEveryFileExactly) {
   const Tree files = {{"a.txt", "alpha"},
                       {"d/e/f.bin", std::string("\0\xff\x10 binary", 10)},
                       {"big.dat", std::string(300000, 'q') + "tail"},
+                      {"huge.dat", std::string(9 << 20, 'h') + "streamed, not held in memory"},
                       {"空.txt", ""}};
   WriteTree(Dir("save"), files);
   ASSERT_TRUE(Zip(Dir("save"), Dir("out.zip")));
