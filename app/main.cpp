@@ -1,14 +1,19 @@
-// The detective program. For now it boots the runtime headless, runs a few
-// frames and exits.
+// The detective program: parses the command line and runs the game in a
+// window, headless, or driven by a script.
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "engine/application.h"
-#include "engine/runtime.h"
+#include "app/program.h"
+#include "app/program_options.h"
 
-int main() {
-  auto& runtime = engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-  engine::Application::set_targetFrameRate(60);
-  runtime.StepFrames(10);
-  std::printf("detective: ran %ld frames headless\n", runtime.frameCount());
-  return 0;
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  auto parsed = app::ParseCommandLine(args);
+  if (parsed.exit_code) {
+    std::fputs(parsed.output.c_str(), stdout);
+    std::fputs(parsed.error.c_str(), stderr);
+    return *parsed.exit_code;
+  }
+  return app::RunProgram(parsed.options);
 }

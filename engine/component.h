@@ -12,6 +12,7 @@ namespace engine {
 
 class GameObject;
 class Runtime;
+class Collider2D;
 
 class Component : public Object {
  public:
@@ -51,6 +52,14 @@ class Component : public Object {
   // Around a change of the object's parent (rects keep their world place).
   virtual void OnParentChanging() {}
   virtual void OnParentChanged() {}
+  // Right after the component is put on its object, before any Awake.
+  virtual void OnAttached() {}
+  // A 2D trigger area of this object began or stopped overlapping `other`.
+  virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
+  // The object's canvas rect changed size (itself or through its parent);
+  // told after the frame's movement.
+  virtual void OnRectTransformDimensionsChange() {}
 
  private:
   friend class GameObject;

@@ -179,6 +179,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->object_ = this;
   components_.push_back(std::move(component));
+  Guarded("OnAttached", [&] { c->OnAttached(); });
   Runtime::Get().ComponentAdded(*c);
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Component;
+class Transform;
 class TypeInfo;
 
 class GameObject final : public Object {
@@ -25,6 +26,9 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   std::string tag = "Untagged";
+
+  // The placement component (a Transform or RectTransform), or nullptr.
+  Transform* transform() const { return transform_; }
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
@@ -78,6 +82,7 @@ class GameObject final : public Object {
 
  private:
   friend class Runtime;
+  friend class Transform;
   GameObject() = default;
 
   void UpdateActiveInHierarchy(bool parent_active);
@@ -86,6 +91,7 @@ class GameObject final : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   GameObject* parent_ = nullptr;
+  Transform* transform_ = nullptr;
   bool active_self_ = true;
   bool active_in_hierarchy_ = true;
   bool destroy_pending_ = false;

@@ -21,7 +21,7 @@ struct State {
   std::array<bool, kKeys> down{};
   std::array<bool, kKeys> up{};
   std::array<bool, kKeys> release_after_frame{};
-  Vector2f pointer;
+  Vector2 pointer;
   bool pressed = false, pressed_down = false, pressed_up = false;
 };
 State& state() {
@@ -61,7 +61,7 @@ bool Input::anyKeyDown() {
   return state().pressed_down;
 }
 
-Vector2f Input::mousePosition() { return state().pointer; }
+Vector2 Input::mousePosition() { return state().pointer; }
 bool Input::GetMouseButton(int button) { return button == 0 && state().pressed; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && state().pressed_down; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && state().pressed_up; }
@@ -80,7 +80,7 @@ void Input::SetKey(KeyCode key, bool held) {
   s.held[i] = held;
 }
 
-void Input::SetPointer(Vector2f position, bool pressed) {
+void Input::SetPointer(Vector2 position, bool pressed) {
   auto& s = state();
   s.pointer = position;
   if (pressed && !s.pressed) s.pressed_down = true;

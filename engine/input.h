@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/vector_math.h"
+
 namespace engine {
 
 enum class KeyCode {
@@ -19,9 +21,8 @@ enum class KeyCode {
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 std::string KeyCodeName(KeyCode key);
 
-struct Vector2f {
-  float x = 0, y = 0;
-};
+// The pointer position is a canvas vector; the old name stays for callers.
+using Vector2f = Vector2;
 
 class Input {
  public:
@@ -30,7 +31,7 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
 
-  static Vector2f mousePosition();
+  static Vector2 mousePosition();
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
@@ -39,7 +40,7 @@ class Input {
   // Feeding, by the front-end or the script driver.
   static void PressKey(KeyCode key);  // down now, up after the next frame
   static void SetKey(KeyCode key, bool held);
-  static void SetPointer(Vector2f position, bool pressed);
+  static void SetPointer(Vector2 position, bool pressed);
   // Called by the runtime after each frame: clears this frame's edges.
   static void EndFrame();
   static void Reset();

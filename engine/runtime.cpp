@@ -7,6 +7,7 @@
 #include "engine/guard.h"
 #include "engine/input.h"
 #include "engine/player_prefs.h"
+#include "engine/transform.h"
 
 namespace engine {
 
@@ -286,6 +287,7 @@ void Runtime::DestroyNow(Component* component) {
   if (!component || !component->IsAlive()) return;
   TearDownComponent(*component);
   GameObject* object = component->gameObject();
+  if (object->transform_ == component) object->transform_ = nullptr;
   auto& list = object->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; });
   if (it != list.end()) {

@@ -1,7 +1,9 @@
 #pragma once
 // A small reflection table per component class: its name, its base, how to
 // add one to an object, and the methods callable by name with a text argument.
-// Layouts extend the same table with fields and handlers.
+// Layouts extend the same table with fields and handlers (the LayoutType
+// extension, engine/layout_fields.h, which also defines Field, Setter and
+// Handler below: include it in the .cpp whose Bind uses them).
 #include <functional>
 #include <map>
 #include <memory>
@@ -79,6 +81,17 @@ class TypeBuilder {
                      [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); });
     return *this;
   }
+
+  // A layout field stored in a data member of T (or of a base of T).
+  template <class C, class M>
+  TypeBuilder& Field(std::string name, M C::*member);
+  // A layout field applied through a setter of T.
+  template <class C, class V>
+  TypeBuilder& Setter(std::string name, void (C::*setter)(V));
+  // A method that layouts bind by name (button clicks, events), taking
+  // nothing, or one int, float, bool or text argument.
+  template <class C, class... A>
+  TypeBuilder& Handler(std::string name, void (C::*fn)(A...));
 
  private:
   TypeInfo& info_;

@@ -1,0 +1,14 @@
+#pragma once
+// The script driver's view of the canvas: where objects are on screen, the
+// text under them, pointer input and off-screen drawing.
+#include "app/script_driver.h"
+
+namespace app {
+
+ScriptHooks MakeCanvasHooks();
+
+// A pointer press or release at a screen pixel (top left origin), from the
+// window or the script driver.
+void FeedPointer(engine::Vector2f screen_point, bool down);
+
+}  // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// The script language of headless runs: one command a line, "#" starts a
+// comment line. Arguments with spaces go in double quotes ("\"" and "\\"
+// escape inside them).
+//
+//   frames N          step N frames of 1/60 s
+//   wait SECONDS      step the frame clock by exactly SECONDS
+//   tap PATH          pointer down and up at the centre of the object
+//   tap-at X Y        pointer down and up at a screen pixel (0,0 top left)
+//   key NAME          press and release a key for one frame
+//   pause / resume    the application goes to the background / comes back
+//   dump [PATH]       print the live scene tree (or the subtree at PATH)
+//   screenshot F.png  render the screen off-screen into a PNG file
+//   expect PATH TEXT  the text under PATH must read TEXT, else the run fails
+//   quit              end the run here
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input.h"
+
+namespace app {
+
+enum class ScriptOp { Frames, Wait, Tap, TapAt, Key, Pause, Resume, Dump, Screenshot, Expect, Quit };
+
+struct ScriptCommand {
+  ScriptOp op = ScriptOp::Quit;
+  int line = 0;
+  long count = 0;       // frames
+  double seconds = 0;   // wait
+  float x = 0, y = 0;   // tap-at
+  engine::KeyCode key = engine::KeyCode::None;
+  std::string path;     // tap, dump, expect; screenshot: the file
+  std::string text;     // expect
+};
+
+struct ScriptError {
+  int line = 0;
+  std::string message;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::optional<ScriptError> error;  // the first bad line; commands is then empty
+};
+
+ParsedScript ParseScript(std::string_view source);
+const char* ScriptOpName(ScriptOp op);
+
+}  // namespace app

@@ -1,0 +1,151 @@
+#include "app/script_driver.h"
+
+#include "app/scene_dump.h"
+#include "app/scene_paths.h"
+#include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/runtime.h"
+
+namespace app {
+
+ScriptDriver::ScriptDriver(ScriptHooks hooks, std::ostream& out) : hooks_(std::move(hooks)), out_(out) {
+  if (!hooks_.step) hooks_.step = [](double dt) { engine::Runtime::Get().Step(dt); };
+  if (!hooks_.pointer)
+    hooks_.pointer = [](engine::Vector2f p, bool down) { engine::Input::SetPointer(p, down); };
+}
+
+ScriptResult ScriptDriver::Run(const ParsedScript& script) {
+  ScriptResult result;
+  if (script.error) {
+    result.ok = false;
+    result.line = script.error->line;
+    result.message = script.error->message;
+    return result;
+  }
+  for (const auto& command : script.commands) {
+    bool quit = false;
+    std::optional<std::string> error;
+    try {
+      error = Execute(command, quit);
+    } catch (const std::exception& e) {
+      error = std::string("exception: ") + e.what();
+    }
+    result.frames = frames_;
+    if (error) {
+      result.ok = false;
+      result.line = command.line;
+      result.message = std::string(ScriptOpName(command.op)) + ": " + *error;
+      return result;
+    }
+    if (quit || game_quit_) {
+      result.quit = true;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
+  switch (c.op) {
+    case ScriptOp::Frames: return Frames(c.count);
+    case ScriptOp::Wait: return Wait(c.seconds);
+    case ScriptOp::Tap: return Tap(c.path);
+    case ScriptOp::TapAt: return TapAt({c.x, c.y});
+    case ScriptOp::Key:
+      engine::Input::PressKey(c.key);
+      return Step(kFrame);
+    case ScriptOp::Pause:
+      engine::Runtime::Get().SetApplicationPause(true);
+      return std::nullopt;
+    case ScriptOp::Resume:
+      engine::Runtime::Get().SetApplicationPause(false);
+      return std::nullopt;
+    case ScriptOp::Dump: return Dump(c.path);
+    case ScriptOp::Screenshot:
+      if (!hooks_.screenshot) return std::string("this run cannot draw");
+      if (auto error = hooks_.screenshot(c.path)) return "cannot write " + c.path + ": " + *error;
+      out_ << "screenshot saved to " << c.path << "\n";
+      return std::nullopt;
+    case ScriptOp::Expect: return Expect(c.path, c.text);
+    case ScriptOp::Quit: quit = true; return std::nullopt;
+  }
+  return std::string("unknown command");
+}
+
+std::optional<std::string> ScriptDriver::Step(double dt) {
+  if (game_quit_) return std::nullopt;
+  if (frame_limit_ && frames_ >= *frame_limit_)
+    return "the run reached its limit of " + std::to_string(*frame_limit_) + " frames";
+  hooks_.step(dt);
+  ++frames_;
+  if (engine::Application::QuitRequested()) game_quit_ = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Frames(long n) {
+  for (long i = 0; i < n && !game_quit_; ++i)
+    if (auto error = Step(kFrame)) return error;
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Wait(double seconds) {
+  // Whole frames, then one shorter frame so the clock moves by exactly
+  // `seconds`.
+  double left = seconds;
+  while (left > 1e-9 && !game_quit_) {
+    double dt = left < kFrame ? left : kFrame;
+    if (auto error = Step(dt)) return error;
+    left -= dt;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::TapAt(engine::Vector2f point) {
+  if (hooks_.screen_size) {
+    auto size = hooks_.screen_size();
+    if (point.x >= size.x || point.y >= size.y)
+      return "point " + std::to_string(static_cast<int>(point.x)) + "," +
+             std::to_string(static_cast<int>(point.y)) + " is outside the " +
+             std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+             " screen";
+  }
+  // Down in one frame, up in the next: the event system sees a press and a
+  // release, as from a finger.
+  hooks_.pointer(point, true);
+  if (auto error = Step(kFrame)) return error;
+  hooks_.pointer(point, false);
+  return Step(kFrame);
+}
+
+std::optional<std::string> ScriptDriver::Tap(const std::string& path) {
+  engine::GameObject* object = FindByPath(path);
+  if (!object) return "no object '" + path + "'";
+  if (!object->activeInHierarchy()) return "'" + path + "' is inactive";
+  if (!hooks_.screen_centre) return std::string("this run has no screen to tap on");
+  auto centre = hooks_.screen_centre(*object);
+  if (!centre) return "'" + path + "' has no place on screen";
+  return TapAt(*centre);
+}
+
+std::optional<std::string> ScriptDriver::Expect(const std::string& path, const std::string& text) {
+  engine::GameObject* object = FindByPath(path);
+  if (!object) return "no object '" + path + "'";
+  if (!hooks_.text_under) return std::string("this run has no texts");
+  auto shown = hooks_.text_under(*object);
+  if (!shown) return "'" + path + "' has no text";
+  if (*shown != text) return "'" + path + "' reads " + QuoteText(*shown) + ", expected " + QuoteText(text);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::Dump(const std::string& path) {
+  if (path.empty()) {
+    out_ << DumpScene();
+    return std::nullopt;
+  }
+  engine::GameObject* object = FindByPath(path);
+  if (!object) return "no object '" + path + "'";
+  out_ << DumpObject(*object);
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+#include "core/events/sdk_notification_center.h"
+
+#include <memory>
+
+namespace Zelkor::SDK {
+
+namespace {
+std::unique_ptr<NotificationCenter> m_Instance;
+}
+
+NotificationCenter& NotificationCenter::Instance() {
+  if (!m_Instance) m_Instance = std::make_unique<NotificationCenter>();
+  return *m_Instance;
+}
+
+void NotificationCenter::ResetForTesting() { m_Instance = std::make_unique<NotificationCenter>(); }
+
+}  // namespace Zelkor::SDK

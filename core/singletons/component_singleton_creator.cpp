@@ -1,0 +1,84 @@
+#include "core/singletons/component_singleton_creator.h"
+
+#include <deque>
+#include <vector>
+
+namespace Zelkor::Core {
+
+namespace {
+
+bool ObjectDying(const engine::GameObject* o) {
+  for (; o; o = o->parent())
+    if (!o->IsAlive() || o->IsBeingDestroyed()) return true;
+  return false;
+}
+
+std::vector<std::string_view> SplitPath(std::string_view path) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string_view::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  return parts;
+}
+
+engine::GameObject* FindActiveByName(std::string_view name) {
+  std::deque<engine::GameObject*> queue;
+  for (auto& r : engine::Runtime::Get().roots()) queue.push_back(r.get());
+  while (!queue.empty()) {
+    engine::GameObject* o = queue.front();
+    queue.pop_front();
+    if (!o->IsAlive() || o->IsBeingDestroyed() || !o->activeInHierarchy()) continue;
+    if (o->name() == name) return o;
+    for (auto& c : o->children()) queue.push_back(c.get());
+  }
+  return nullptr;
+}
+
+engine::GameObject* FindDirectChild(engine::GameObject* parent, std::string_view name) {
+  for (auto& c : parent->children())
+    if (c->IsAlive() && !c->IsBeingDestroyed() && c->name() == name) return c.get();
+  return nullptr;
+}
+
+}  // namespace
+
+bool ComponentSingletonCreator::IsDying(const engine::Component* component) {
+  return !component || !component->IsAlive() || ObjectDying(component->gameObject());
+}
+
+std::string ComponentSingletonCreator::ClassName(const engine::TypeInfo& type) {
+  const std::string& name = type.name();
+  size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
+}
+
+engine::GameObject* ComponentSingletonCreator::FindObject(std::string_view path, bool build,
+                                                          bool dontDestroy) {
+  if (path.empty()) return nullptr;
+  return FindObject(nullptr, path, 0, build, dontDestroy);
+}
+
+engine::GameObject* ComponentSingletonCreator::FindObject(engine::GameObject* root,
+                                                          std::string_view subPath, int index,
+                                                          bool build, bool dontDestroy) {
+  std::vector<std::string_view> parts = SplitPath(subPath);
+  engine::GameObject* current = root;
+  for (size_t i = static_cast<size_t>(index < 0 ? 0 : index); i < parts.size(); ++i) {
+    const bool first = current == nullptr;
+    engine::GameObject* found =
+        first ? FindActiveByName(parts[i]) : FindDirectChild(current, parts[i]);
+    if (!found && build) {
+      found = engine::GameObject::Create(std::string(parts[i]), current);
+      if (first && dontDestroy) engine::DontDestroyOnLoad(found);
+    }
+    if (!found) return nullptr;
+    current = found;
+  }
+  return current;
+}
+
+}  // namespace Zelkor::Core

@@ -1,0 +1,20 @@
+#pragma once
+// The clock's worker threads, one per source. They sleep and wait on the
+// network in slices, so a stop request ends them promptly.
+#include <chrono>
+#include <functional>
+#include <stop_token>
+#include <string>
+
+namespace Z_SDK::TimeWorkers {
+
+void Start(std::string name, std::function<void(std::stop_token)> body);
+// Asks every worker to stop and waits for them.
+void StopAll();
+int Running();
+// Sleeps; false when a stop was requested first.
+bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration);
+// A pause of 100 to 299 ms, so that the requests are spread.
+int RandomSpreadMs();
+
+}  // namespace Z_SDK::TimeWorkers

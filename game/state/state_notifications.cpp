@@ -1,0 +1,3 @@
+#include "game/state/state_notifications.h"
+
+void PostStateNotification(const std::string& name) { (void)name; }

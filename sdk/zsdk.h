@@ -1,0 +1,27 @@
+#pragma once
+// The SDK facade's component on the persistent object "Z_SDK": the channel
+// name, the clock's start and the receiver of the Java layer's replies.
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+
+class ZSDK : public engine::Behaviour {
+  ZK_COMPONENT(ZSDK, engine::Behaviour)
+ public:
+  template <class B>
+  static void Bind(engine::TypeBuilder<B>& b) {
+    b.Message("AlertCallBack", &ZSDK::AlertCallBack);
+  }
+
+  // The facade; made on first use on the object "Z_SDK" (an object of that
+  // name already in the scene gets the component).
+  static ZSDK* Instance();
+  static std::string ChannelName();
+  // Starts the trusted clock while no time is known.
+  static void GetServerTime();
+
+  // Receiver of the native alert's button id.
+  std::function<void(const std::string&)> OnAlertCallBack;
+  void AlertCallBack(const std::string& id);
+};

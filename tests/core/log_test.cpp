@@ -1,0 +1,54 @@
+#include "core/logging/log.h"
+
+#include <gtest/gtest.h>
+
+#include "core/sdk_platform.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+class LogTest : public testing_support::RuntimeTest {
+ protected:
+  void TearDown() override {
+    Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+    RuntimeTest::TearDown();
+  }
+};
+
+TEST_F(LogTest, TaggedWarningAndErrorUseTheFrame) {
+  Log::w("Ads", "no fill");
+  Log::e("Clock", "no source");
+  ASSERT_EQ(logs().size(), 2u);
+  EXPECT_EQ(logs()[0].type, engine::LogType::Warning);
+  EXPECT_EQ(logs()[0].text, "===[Ads]==:  no fill");
+  EXPECT_EQ(logs()[1].type, engine::LogType::Error);
+  EXPECT_EQ(logs()[1].text, "===[Clock]==:  no source");
+}
+
+TEST_F(LogTest, UntaggedLinesAreUnchangedAndInfoIsDropped) {
+  Log::i("dropped");
+  Log::i("tag", "dropped");
+  Log::i("dropped", true);
+  Log::w("plain {0} warning");
+  Log::e("plain error");
+  ASSERT_EQ(logs().size(), 2u);
+  EXPECT_EQ(logs()[0].text, "plain {0} warning");
+  EXPECT_EQ(logs()[1].text, "plain error");
+}
+
+TEST_F(LogTest, ReportWritesOnlyInDebugBuilds) {
+  Z_SDK::Platform::SetDebugForTesting(false);
+  Log::report("quiet");
+  Z_SDK::Platform::SetDebugForTesting(true);
+  Log::report("loud");
+  EXPECT_EQ(CountLogs("quiet"), 0);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "loud"), 1);
+}
+
+TEST_F(LogTest, DebugFlagIsOffInThisBuildAndFixedByItsFirstRead) {
+  Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+  EXPECT_FALSE(Z_SDK::Platform::IsDebug());
+  EXPECT_FALSE(Z_SDK::Platform::IsDebug());
+}
+
+}  // namespace
