@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/engine_extensions.h"
-#include "core/event_center.h"
+#include "core/events/event_center.h"
 #include "core/file_util.h"
 #include "core/kv/sql_mgr.h"
-#include "core/log.h"
+#include "core/logging/log.h"
 #include "engine/player_prefs.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +96,7 @@ void SaveFile(const std::string& key, const std::string& value) {
   EnsureSaveFolder();
   std::string excMsg;
   if (!FileUtil::WriteFileByPath(KeyFilePath(key), value, &excMsg) && !excMsg.empty()) {
-    Z_SDK::EventCenter::Broadcast(Z_SDK::EventCenterName::OnUserDataSignError);
+    Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::OnUserDataSignError);
     Log::e(excMsg);
   }
 }
@@ -126,7 +126,7 @@ void Write(Backend backend, const std::string& key, const std::string& value) {
       engine::PlayerPrefs::SetString(key, value);
       break;
     case Backend::Sql:
-      SqlMgr::Instance().SetString(key, value);
+      SqlMgr::Instance()->SetString(key, value);
       break;
   }
 }
@@ -138,7 +138,7 @@ std::string Read(Backend backend, const std::string& key, const std::string& def
     case Backend::Prefs:
       return engine::PlayerPrefs::GetString(key, defaultValue);
     case Backend::Sql:
-      return SqlMgr::Instance().GetString(key, defaultValue);
+      return SqlMgr::Instance()->GetString(key, defaultValue);
   }
   return defaultValue;
 }
@@ -187,13 +187,13 @@ bool KvData::GetBool(const std::string& key, bool defaultValue) {
 }
 
 bool KvData::HasKey(const std::string& key) {
-  return SqlMgr::Instance().HasKey(key) || engine::PlayerPrefs::HasKey(key);
+  return SqlMgr::Instance()->HasKey(key) || engine::PlayerPrefs::HasKey(key);
 }
 
 void KvData::DeleteKey(const std::string& /*key*/) { Log::i("DeleteKey 暂时未实现"); }
 
-void KvData::Open() { SqlMgr::Instance().Init(); }
+void KvData::Open() { SqlMgr::Instance()->Init(); }
 
-void KvData::Close() { SqlMgr::Instance().Clear(); }
+void KvData::Close() { SqlMgr::Instance()->Clear(); }
 
 }  // namespace Zelkor::Core

@@ -10,7 +10,7 @@
 
 #include "core/file_util.h"
 #include "core/kv/string_util.h"
-#include "core/log.h"
+#include "core/logging/log.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "core/kv/sql_data.h"
-#include "core/singleton.h"
+#include "core/singletons/singleton.h"
 
 namespace Zelkor::Core {
 
 class SqlMgr : public Singleton<SqlMgr> {
+  friend class SingletonCreator;
+
  public:
   // Closes any open store, then opens the file and loads it.
   void Init();
@@ -31,6 +33,7 @@ class SqlMgr : public Singleton<SqlMgr> {
   SqlData* playerData() const { return playerData_.get(); }
 
  private:
+  SqlMgr() = default;
   bool Usable(const std::string& key) const { return playerData_ && !key.empty(); }
 
   std::unique_ptr<SqlData> playerData_;

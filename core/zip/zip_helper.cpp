@@ -4,8 +4,9 @@
 #include <memory>
 #include <system_error>
 
-#include "core/log.h"
-#include "core/loom.h"
+#include "core/logging/log.h"
+#include "core/threading/loom.h"
+#include "core/threading/thread_pool.h"
 #include "core/zip/zip_pack.h"
 #include "core/zip/zip_unpack.h"
 
@@ -48,11 +49,15 @@ void ZipHelper::AsyncZip(const std::string& dirPath, const std::string& zipFileP
   m_ZipFilePath = zipFilePath;
   m_excForder = excForder;
   auto callback = std::make_shared<ZipCallBack>(std::move(callBack));
-  Loom::RunAsync([dirPath, zipFilePath, excForder = std::move(excForder), callback] {
-    Logs("===开始异步压缩!");
-    bool ok = _ZipFile(dirPath, zipFilePath, excForder);
-    Loom::QueueOnMainThread([callback, ok] {
-      if (*callback) (*callback)(ok);
+  // The pool job only hands the work on, so long jobs do not hold one of
+  // RunAsync's places.
+  Loom::RunAsync([dirPath, zipFilePath, excForder = std::move(excForder), callback]() mutable {
+    core::ThreadPool::Shared().Post([dirPath, zipFilePath, excForder = std::move(excForder), callback] {
+      Logs("===开始异步压缩!");
+      bool ok = _ZipFile(dirPath, zipFilePath, excForder);
+      Loom::QueueOnMainThread([callback, ok] {
+        if (*callback) (*callback)(ok);
+      });
     });
   });
 }
@@ -65,10 +70,12 @@ void ZipHelper::AsyncUnZip(const std::string& zipPath, const std::string& target
   IsMainUnZip = false;
   auto callback = std::make_shared<UnZipCallBack>(std::move(callBack));
   Loom::RunAsync([zipPath, targetDir, filterFileName, callback] {
-    Logs("===开始异步解压!");
-    auto result = _UnZip(zipPath, targetDir, filterFileName, true);
-    Loom::QueueOnMainThread([callback, result] {
-      if (*callback) (*callback)(result.first, result.second);
+    core::ThreadPool::Shared().Post([zipPath, targetDir, filterFileName, callback] {
+      Logs("===开始异步解压!");
+      auto result = _UnZip(zipPath, targetDir, filterFileName, true);
+      Loom::QueueOnMainThread([callback, result] {
+        if (*callback) (*callback)(result.first, result.second);
+      });
     });
   });
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "core/events/event_center.h"
 #include "core/kv/kv_data.h"
 #include "core/kv/sql_mgr.h"
 #include "engine/file_io.h"
@@ -24,10 +25,10 @@ class KvDataTest : public testing_support::RuntimeTest {
     RuntimeTest::SetUp();
     KvDataConfig::saveType = KvDataSaveType::Default;
     KvDataConfig::fileSavePath = data_dir() + "/kv";
-    SqlMgr::Instance().Init();
+    SqlMgr::Instance()->Init();
   }
   void TearDown() override {
-    SqlMgr::Instance().Clear();
+    SqlMgr::Instance()->Clear();
     KvDataConfig::saveType = KvDataSaveType::Default;
     KvDataConfig::fileSavePath.clear();
     RuntimeTest::TearDown();
@@ -36,7 +37,7 @@ class KvDataTest : public testing_support::RuntimeTest {
   std::string KeyFile(const std::string& key) const { return KvDataConfig::fileSavePath + "/" + key; }
   bool InFile(const std::string& key) const { return fs::exists(KeyFile(key)); }
   static bool InPrefs(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
-  static bool InSql(const std::string& key) { return SqlMgr::Instance().HasKey(key); }
+  static bool InSql(const std::string& key) { return SqlMgr::Instance()->HasKey(key); }
 };
 
 struct SaveTypeCase {
@@ -71,7 +72,7 @@ TEST_F(KvDataTest, SaveType13WritesNothingAnywhere) {
   KvData::SetInt("b", 2);
   KvData::SetBool("c", true);
   EXPECT_FALSE(fs::exists(KvDataConfig::fileSavePath) && !fs::is_empty(KvDataConfig::fileSavePath));
-  EXPECT_TRUE(SqlMgr::Instance().playerData()->dataHashTable().empty());
+  EXPECT_TRUE(SqlMgr::Instance()->playerData()->dataHashTable().empty());
   EXPECT_FALSE(InPrefs("a") || InPrefs("b") || InPrefs("c"));
   EXPECT_EQ(KvData::GetInt("b", 9), 9);
 }
@@ -79,7 +80,7 @@ TEST_F(KvDataTest, SaveType13WritesNothingAnywhere) {
 TEST_F(KvDataTest, ReadsFallBackInOrderWhileTheResultIsTheDefault) {
   // Each back-end holds a different value so the one read is visible.
   engine::PlayerPrefs::SetString("k", "prefs");
-  SqlMgr::Instance().SetString("k", "sql");
+  SqlMgr::Instance()->SetString("k", "sql");
   Use(14);
   EXPECT_EQ(KvData::GetString("k", "d"), "sql");
   ASSERT_TRUE(engine::WriteFileAtomic((fs::create_directories(KvDataConfig::fileSavePath), KeyFile("k")), "file"));
@@ -184,13 +185,25 @@ TEST_F(KvDataTest, NoSaveFolderIsAnErrorOnEveryFileStep) {
   EXPECT_EQ(CountLogs(engine::LogType::Error, "未配置存档路径"), 2);
 }
 
-TEST_F(KvDataTest, FailedFileWriteIsReportedAsAnError) {
+struct SignErrorListener {
+  int heard = 0;
+  void OnSignError() { ++heard; }
+};
+
+TEST_F(KvDataTest, FailedFileWriteSendsTheSignErrorEventAndLogsWhy) {
+  SignErrorListener listener;
+  Z_SDK::EventCenter::AddEvent(&listener, Z_SDK::EventCenterName::OnUserDataSignError,
+                               Z_SDK::EventAction0(&listener, &SignErrorListener::OnSignError));
   // The save folder's place is taken by a file, so no value file can be made.
   KvDataConfig::fileSavePath = data_dir() + "/blocked";
   ASSERT_TRUE(engine::WriteFileAtomic(KvDataConfig::fileSavePath, "not a folder"));
   KvData::SetString("k", "v");
+  EXPECT_EQ(listener.heard, 1);
   EXPECT_GE(CountLogs(engine::LogType::Error), 1);
   EXPECT_EQ(engine::ReadFile(KvDataConfig::fileSavePath), "not a folder");
+  KvData::SetString("..", "refused keys are no write failure");
+  EXPECT_EQ(listener.heard, 1);
+  Z_SDK::EventCenter::RemoveEvent(&listener);
 }
 
 TEST_F(KvDataTest, OpenAndCloseDriveTheDatabase) {

@@ -21,13 +21,13 @@ class SqlStoreTest : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {
     RuntimeTest::SetUp();
-    SqlMgr::Instance().Clear();
+    SqlMgr::Instance()->Clear();
   }
   void TearDown() override {
-    SqlMgr::Instance().Clear();
+    SqlMgr::Instance()->Clear();
     RuntimeTest::TearDown();
   }
-  SqlMgr& mgr() { return SqlMgr::Instance(); }
+  SqlMgr& mgr() { return *SqlMgr::Instance(); }
   void Reopen() { mgr().Init(); }
   std::string db() const { return data_dir() + "/zelkor/db/data.db"; }
   std::string legacy() const { return data_dir() + "/zelkor/zelkor.db"; }

@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "core/loom.h"
+#include "core/threading/loom.h"
 #include "core/zip/zip_unpack.h"
 #include "core/zip_bytes.h"
 #include "engine/file_io.h"
@@ -67,10 +67,7 @@ class ZipHelperTest : public testing_support::RuntimeTest {
     }
     ASSERT_TRUE(done()) << "no result in time";
   }
-  void Pump() {
-    Frames(1);
-    Z_SDK::Loom::Drain();
-  }
+  void Pump() { Frames(1); }
 
   bool Zip(const std::string& dir, const std::string& zip,
            std::optional<std::vector<std::string>> excluded = std::nullopt) {
