@@ -7,6 +7,9 @@
 
 namespace app {
 
+// The demo screen: a canvas with a background, a sliced panel, texts, a
+// button, a faded badge and a masked strip.
+void BuildDemoScene();
 bool LoadDemoScene(const GameOptions& options, std::string& error);
 
 }  // namespace app

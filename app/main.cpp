@@ -1,6 +1,7 @@
 // The detective program: parses the command line and runs the game in a
 // window, headless, or driven by a script.
 #include <cstdio>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,12 @@ int main(int argc, char** argv) {
     std::fputs(parsed.error.c_str(), stderr);
     return *parsed.exit_code;
   }
-  return app::RunProgram(parsed.options);
+  try {
+    return app::RunProgram(parsed.options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "detective: stopped by an error: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "detective: stopped by an unknown error\n");
+  }
+  return 1;
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/demo_scene.h"
+#include "app/font_library.h"
 #include "app/game_entry.h"
 #include "app/headless_runner.h"
 #include "app/language_names.h"
@@ -53,6 +54,7 @@ int RunProgram(const ProgramOptions& options) {
     return 1;
   }
   std::srand(static_cast<unsigned>(options.game.seed));
+  FontLibrary::Shared().SetFile(options.font);
 
   std::unique_ptr<WindowRunner> window;
   if (!options.game.headless) {

@@ -1,6 +1,7 @@
 #include "app/scene_dump.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -14,6 +15,17 @@ namespace {
 std::map<const engine::TypeInfo*, ComponentDescriber>& describers() {
   static std::map<const engine::TypeInfo*, ComponentDescriber> d;
   return d;
+}
+
+std::vector<const engine::TypeInfo*>& hidden() {
+  static std::vector<const engine::TypeInfo*> h;
+  return h;
+}
+
+bool Hidden(const engine::TypeInfo& type) {
+  for (const auto* h : hidden())
+    if (type.IsA(*h)) return true;
+  return false;
 }
 
 const ComponentDescriber* FindDescriber(const engine::TypeInfo& type) {
@@ -30,7 +42,7 @@ void DumpInto(const engine::GameObject& object, int depth, std::string& out) {
   out += object.name().empty() ? "\"\"" : object.name();
   if (!object.activeSelf()) out += " [inactive]";
   for (const auto& c : object.components()) {
-    if (!c->IsAlive()) continue;
+    if (!c->IsAlive() || Hidden(c->Type())) continue;
     out += "  ";
     out += c->Type().name();
     if (!c->enabled()) out += "[disabled]";
@@ -48,6 +60,8 @@ void DumpInto(const engine::GameObject& object, int depth, std::string& out) {
 void SetComponentDescriber(const engine::TypeInfo& type, ComponentDescriber describer) {
   describers()[&type] = std::move(describer);
 }
+
+void HideComponentType(const engine::TypeInfo& type) { hidden().push_back(&type); }
 
 std::string DumpObject(const engine::GameObject& object) {
   std::string out;

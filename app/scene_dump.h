@@ -18,6 +18,8 @@ using ComponentDescriber = std::function<std::string(const engine::Component&)>;
 // What to print after the type name of components of `type` (and its
 // subtypes, unless they have their own).
 void SetComponentDescriber(const engine::TypeInfo& type, ComponentDescriber describer);
+// Components of `type` and its subtypes are left out of the dump.
+void HideComponentType(const engine::TypeInfo& type);
 
 // Every root of the scene, persistent ones included.
 std::string DumpScene();

@@ -68,7 +68,6 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, 
   SDL_RenderSetLogicalSize(w->renderer_, w->screen_w_, w->screen_h_);
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  FontLibrary::Shared().SetFile(options.font);
   EnsureSdlDrawing();
   return w;
 }

@@ -1,4 +1,4 @@
-#include "core/zz_log_shim.h"
+#include "core/logging/log.h"
 #include "core/get_server_time.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/zz_log_shim.h"
+#include "core/logging/log.h"
 #include "core/ntp_time_client.h"
 
 #include <arpa/inet.h>

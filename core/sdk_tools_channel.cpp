@@ -10,7 +10,7 @@
 #include "core/build_setting.h"
 #include "core/sdk_bridge.h"
 #include "core/user_data.h"
-#include "core/zz_log_shim.h"
+#include "core/logging/log.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"

@@ -8,7 +8,7 @@ ZK_REGISTER_COMPONENT(Image);
 
 void Image::Bind(TypeBuilder<Image>& b) {
   b.Setter("sprite", &Image::set_sprite)
-      .Field("type", &Image::type)
+      .Field("imageType", &Image::type)  // "type" names the component in a layout
       .Field("fillMethod", &Image::fillMethod)
       .Field("fillOrigin", &Image::fillOrigin)
       .Field("fillClockwise", &Image::fillClockwise)

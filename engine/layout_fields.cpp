@@ -177,7 +177,6 @@ bool CheckEventCalls(const nlohmann::json& j, std::string& e) {
   return true;
 }
 
-namespace {
 // Converts the call's fixed argument to what the handler takes.
 bool FixedArgument(const HandlerInfo& h, const nlohmann::json& call, HandlerValue& v, bool& dynamic,
                    std::string& e) {
@@ -226,7 +225,6 @@ bool FixedArgument(const HandlerInfo& h, const nlohmann::json& call, HandlerValu
   }
   return false;
 }
-}  // namespace
 
 bool ReadEventCalls(const nlohmann::json& j, BindContext& ctx, std::vector<PersistentCall>& out,
                     std::string& e) {

@@ -97,6 +97,10 @@ bool ReadColor(const nlohmann::json& j, Color& out);
 bool ReadEventCalls(const nlohmann::json& j, BindContext& ctx, std::vector<PersistentCall>& out,
                     std::string& error);
 bool CheckEventCalls(const nlohmann::json& j, std::string& error);
+// The fixed argument of one call for handler `h`; `dynamic` when a text
+// handler has none and takes the event's own text.
+bool FixedArgument(const HandlerInfo& h, const nlohmann::json& call, HandlerValue& v, bool& dynamic,
+                   std::string& error);
 }  // namespace layout_json
 
 template <class V, class Enable = void>

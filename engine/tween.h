@@ -153,6 +153,11 @@ class TweenSettings : public Tween {
     set_target(TweenTarget::Of(target));
     return self();
   }
+  // A target that is not a scene object (a material): matched by address.
+  std::shared_ptr<Self> SetTargetKey(const void* key) {
+    set_target(TweenTarget::Key(key));
+    return self();
+  }
   std::shared_ptr<Self> OnComplete(Callback cb) {
     on_complete_ = std::move(cb);
     return self();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/tween.h"
+#include "engine/vector_math.h"
 
 namespace engine {
 
@@ -12,6 +13,15 @@ template <class V>
 V TweenLerp(const V& from, const V& to, double t) {
   return from + (to - from) * static_cast<float>(t);
 }
+template <class V>
+V TweenAdd(const V& a, const V& b) {
+  return a + b;
+}
+// Colours blend per channel, without clamping (the back eases overshoot).
+inline Color TweenLerp(const Color& from, const Color& to, double t) {
+  return Color::Lerp(from, to, static_cast<float>(t));
+}
+inline Color TweenAdd(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 
 template <class V>
 class ValueTweener final : public Tweener {
@@ -31,7 +41,7 @@ class ValueTweener final : public Tweener {
   void Startup() override {
     if (!get_ || TargetGone()) return;
     start_ = get_();
-    if (relative_) end_ = start_ + change_;
+    if (relative_) end_ = TweenAdd(start_, change_);
   }
   void Render(double t) override {
     if (!set_) return;

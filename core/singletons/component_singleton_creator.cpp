@@ -53,7 +53,11 @@ bool ComponentSingletonCreator::IsDying(const engine::Component* component) {
 std::string ComponentSingletonCreator::ClassName(const engine::TypeInfo& type) {
   const std::string& name = type.name();
   size_t colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
+  size_t dot = name.rfind('.');
+  size_t cut = std::string::npos;
+  if (colon != std::string::npos) cut = colon + 2;
+  if (dot != std::string::npos && (cut == std::string::npos || dot + 1 > cut)) cut = dot + 1;
+  return cut == std::string::npos ? name : name.substr(cut);
 }
 
 engine::GameObject* ComponentSingletonCreator::FindObject(std::string_view path, bool build,

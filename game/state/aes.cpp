@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "engine/debug.h"
+#include "core/crypto/aes_block_cipher.h"
+#include "core/crypto/base64.h"
 #include "game/state/rijndael.h"
 
 std::string AES::Default_AES_Key = "5f2b8e1c9a4d7036e1b8c2f49d0a6e73";
@@ -17,68 +19,6 @@ std::string AES::FilePassphrase = "zk.file.cipher1";
 std::string AES::StreamPassphrase = "zk.stream.key";
 
 namespace save_text {
-
-namespace {
-const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int Sextet(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-}  // namespace
-
-std::string Base64Encode(const uint8_t* data, size_t size) {
-  std::string out;
-  out.reserve((size + 2) / 3 * 4);
-  for (size_t i = 0; i < size; i += 3) {
-    uint32_t v = uint32_t{data[i]} << 16;
-    if (i + 1 < size) v |= uint32_t{data[i + 1]} << 8;
-    if (i + 2 < size) v |= data[i + 2];
-    out += kAlphabet[(v >> 18) & 63];
-    out += kAlphabet[(v >> 12) & 63];
-    out += i + 1 < size ? kAlphabet[(v >> 6) & 63] : '=';
-    out += i + 2 < size ? kAlphabet[v & 63] : '=';
-  }
-  return out;
-}
-
-std::optional<ByteArray> Base64Decode(const std::string& text) {
-  std::string s;
-  s.reserve(text.size());
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') s += c;
-  if (s.size() % 4 != 0) return std::nullopt;
-  ByteArray out;
-  out.reserve(s.size() / 4 * 3);
-  for (size_t i = 0; i < s.size(); i += 4) {
-    bool last = i + 4 == s.size();
-    int pad = 0;
-    uint32_t v = 0;
-    for (size_t k = 0; k < 4; ++k) {
-      char c = s[i + k];
-      int x;
-      if (c == '=') {
-        // Padding only at the end: one or two, never before a data sign.
-        if (!last || k < 2) return std::nullopt;
-        ++pad;
-        x = 0;
-      } else {
-        if (pad) return std::nullopt;
-        x = Sextet(c);
-        if (x < 0) return std::nullopt;
-      }
-      v = (v << 6) | static_cast<uint32_t>(x);
-    }
-    out.push_back(static_cast<uint8_t>(v >> 16));
-    if (pad < 2) out.push_back(static_cast<uint8_t>(v >> 8));
-    if (pad < 1) out.push_back(static_cast<uint8_t>(v));
-  }
-  return out;
-}
 
 std::string ToValidUtf8(const std::string& b) {
   std::string out;
@@ -174,27 +114,7 @@ const EVP_CIPHER* CbcFor(size_t keyBytes) {
   }
 }
 
-struct CtxDeleter {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-};
-
-// AES-CBC with PKCS#7 over a whole buffer; nullopt on any cipher error.
-std::optional<ByteArray> CbcWhole(const ByteArray& key, const ByteArray& iv, const uint8_t* data,
-                                  size_t size, bool encrypt) {
-  const EVP_CIPHER* cipher = CbcFor(key.size());
-  if (!cipher || iv.size() != 16) return std::nullopt;
-  std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
-  if (!ctx || EVP_CipherInit_ex(ctx.get(), cipher, nullptr, key.data(), iv.data(), encrypt ? 1 : 0) != 1)
-    return std::nullopt;
-  ByteArray out(size + 16);
-  int n1 = 0;
-  int n2 = 0;
-  if (EVP_CipherUpdate(ctx.get(), out.data(), &n1, data, static_cast<int>(size)) != 1)
-    return std::nullopt;
-  if (EVP_CipherFinal_ex(ctx.get(), out.data() + n1, &n2) != 1) return std::nullopt;
-  out.resize(static_cast<size_t>(n1 + n2));
-  return out;
-}
+std::string_view View(const ByteArray& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
 
 std::string RemoveNuls(std::string s) {
   s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
@@ -232,20 +152,20 @@ ByteArray AES::SaveKey(const std::string& passphrase) {
 ByteArray AES::IvBytes() { return ByteArray(Keys.begin(), Keys.end()); }
 
 std::string AES::AES_Encrypt(const std::string& encryptString, const std::string& encryptKey) {
-  auto out = CbcWhole(SaveKey(encryptKey), IvBytes(),
-                      reinterpret_cast<const uint8_t*>(encryptString.data()), encryptString.size(),
-                      true);
+  auto out = core::AesEncryptBytes(core::AesBlockMode::CBC, View(SaveKey(encryptKey)), View(IvBytes()),
+                                   encryptString);
   if (!out) throw std::runtime_error("AES_Encrypt: the key is not a valid AES key");
-  return save_text::Base64Encode(out->data(), out->size());
+  return core::Base64Encode(*out);
 }
 
 std::optional<std::string> AES::TryDecrypt(const std::string& decryptString,
                                            const std::string& decryptKey) {
-  auto bytes = save_text::Base64Decode(decryptString);
+  auto bytes = core::Base64Decode(decryptString);
   if (!bytes || bytes->empty()) return std::nullopt;
-  auto plain = CbcWhole(SaveKey(decryptKey), IvBytes(), bytes->data(), bytes->size(), false);
+  auto plain = core::AesDecryptBytes(core::AesBlockMode::CBC, View(SaveKey(decryptKey)), View(IvBytes()),
+                                     *bytes);
   if (!plain) return std::nullopt;
-  return RemoveNuls(save_text::ToValidUtf8(std::string(plain->begin(), plain->end())));
+  return RemoveNuls(save_text::ToValidUtf8(*plain));
 }
 
 std::string AES::AES_Decrypt(const std::string& decryptString, const std::string& decryptKey) {
@@ -333,14 +253,15 @@ std::string AES::AES_PHPEncrypt(const ByteArray& encryptBytes, const std::string
     r.EncryptBlock(block);
     std::copy(block.begin(), block.end(), chain.begin());
   }
-  return save_text::Base64Encode(data.data(), data.size());
+  return core::Base64Encode(View(data));
 }
 
 std::optional<ByteArray> AES::AES_PHPDecrypt(const std::string& decryptString,
                                              const std::string& encryptKey) {
   try {
-    auto data = save_text::Base64Decode(decryptString);
-    if (!data || data->size() % 32 != 0) return std::nullopt;
+    auto decoded = core::Base64Decode(decryptString);
+    if (!decoded || decoded->size() % 32 != 0) return std::nullopt;
+    auto data = std::make_optional<ByteArray>(decoded->begin(), decoded->end());
     PhpCipher pc(encryptKey);
     Rijndael r(pc.key, 32);
     if (!r.valid()) return std::nullopt;

@@ -88,10 +88,6 @@ class AES {
 };
 
 namespace save_text {
-// Base64 of the standard alphabet with "=" padding, on one line.
-std::string Base64Encode(const uint8_t* data, size_t size);
-// Strict decode; blanks and line ends are skipped, as the phone runtime does.
-std::optional<ByteArray> Base64Decode(const std::string& text);
 // The bytes as UTF-8 with every ill-formed sequence replaced by U+FFFD.
 std::string ToValidUtf8(const std::string& bytes);
 }  // namespace save_text

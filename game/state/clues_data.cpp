@@ -34,7 +34,7 @@ void CluesData::AddClue(const std::shared_ptr<Clue>& clue) {
   auto copy = std::make_shared<Clue>(*clue);
   Clues.push_back(copy);
   m_CluesDataDic[copy->ID] = copy;
-  PostStateNotification("RefreshRedIcon");
+  PostStateNotification(NotificationName::RefreshRedIcon);
 }
 
 void to_json(Json& j, const Clue& c) {

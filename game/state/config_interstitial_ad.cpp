@@ -1,5 +1,6 @@
 #include "game/state/config_interstitial_ad.h"
 
+#include "core/json/json_util.h"
 #include "engine/debug.h"
 #include "game/state/game_data_assets.h"
 
@@ -18,13 +19,9 @@ std::shared_ptr<Config_InterstitialAd> Config_InterstitialAd::Create(const std::
     engine::Debug::LogError("==" + fileName + " : 加载失败!==");
     return nullptr;
   }
-  std::shared_ptr<Config_InterstitialAd> cfg;
-  try {
-    cfg = std::make_shared<Config_InterstitialAd>(record_json::Parse<Config_InterstitialAd>(*text));
-  } catch (const std::exception& e) {
-    engine::Debug::Log(fileName + "-----json字符串序列化为对象 异常-----" + e.what());
-    return nullptr;
-  }
+  auto read = Zelkor::Core::JsonUtil::FromJson<Config_InterstitialAd>(*text, fileName);
+  if (!read) return nullptr;
+  auto cfg = std::make_shared<Config_InterstitialAd>(std::move(*read));
   cfg->m_DataDic.clear();
   for (const auto& row : cfg->InterstitialAdConfig) {
     if (!row || row->condition.empty()) continue;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/events/event_center.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"
@@ -114,8 +115,7 @@ void FileManager::KeepDamaged(const std::string& FileName) {
 namespace {
 
 void SendEncryptError(const std::string& fileName) {
-  // Wired to the SDK event bus once it lands.
-  (void)fileName;
+  Z_SDK::EventCenter::SendEvent("AES_Enc_Error", std::any(fileName));
 }
 
 }  // namespace

@@ -45,28 +45,28 @@ void GameDataManager::set_HP(int value) {
     }
     if (OnHpStored) OnHpStored();
   }
-  PostStateNotification("RefreshHP");
+  PostStateNotification(NotificationName::RefreshHP);
 }
 
 int GameDataManager::Gold() { return ReadInt("Gold", 0); }
 
 void GameDataManager::set_Gold(int value) {
   SaveSetting("Gold", std::to_string(value < 0 ? 0 : value));
-  PostStateNotification("RefreshGlod");
+  PostStateNotification(NotificationName::RefreshGlod);
 }
 
 int GameDataManager::TipNum() { return GetSetttingData("BuyAllTip", false) ? kUnlimited : ReadInt("TipNum", 0); }
 
 void GameDataManager::set_TipNum(int value) {
   if (!GetSetttingData("BuyAllTip", false)) SaveSetting("TipNum", std::to_string(value < 0 ? 0 : value));
-  PostStateNotification("RefreshTipNum");
+  PostStateNotification(NotificationName::RefreshTipNum);
 }
 
 int GameDataManager::Tickets() { return ReadInt("TicketsNum", 0); }
 
 void GameDataManager::set_Tickets(int value) {
   SaveSetting("TicketsNum", std::to_string(value < 0 ? 0 : value));
-  PostStateNotification("RefreshTicketNum");
+  PostStateNotification(NotificationName::RefreshTicketNum);
 }
 
 int GameDataManager::MaxAnalyzeQueue() { return ReadInt("MaxAnalyzeQueue", 2); }

@@ -115,7 +115,11 @@ void GameDataManager::ClearSetting() {
   WriteSetting();
 }
 
-void GameDataManager::WriteSetting() { FileManager::WriteFile("Setting", SaveDictionaryToJson(*m_SettingDic)); }
+void GameDataManager::WriteSetting() {
+  // A record the writer refuses (logged there) must not replace the file.
+  std::string text = SaveDictionaryToJson(*m_SettingDic);
+  if (!text.empty()) FileManager::WriteFile("Setting", text);
+}
 
 void GameDataManager::ResetForTests() {
   m_Instance.reset();

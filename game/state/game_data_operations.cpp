@@ -17,7 +17,9 @@ std::string GameDataManager::GetData(const std::string& Key, const std::string& 
 
 void GameDataManager::SaveOperationData(const std::string& Key, const std::string& value) {
   m_MissionDataDic.Set(Key, value);
-  if (!m_MissionDataFileName.empty())
-    FileManager::WriteFile(m_MissionDataFileName, SaveDictionaryToJson(m_MissionDataDic));
+  if (!m_MissionDataFileName.empty()) {
+    std::string text = SaveDictionaryToJson(m_MissionDataDic);
+    if (!text.empty()) FileManager::WriteFile(m_MissionDataFileName, text);
+  }
   Hooks().SetAnalyticsPoint(Key);
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The JSON form of a saved text dictionary: {"keys":[...],"values":[...]}.
+// The saved text dictionaries ("Setting", "Guide", the mission operation
+// values) in their JSON form {"keys":[...],"values":[...]}, keeping the
+// record's insertion order.
 #include <string>
 
+#include "core/json/serialization_dictionary.h"
 #include "game/state/text_dictionary.h"
 
-// Throws on text that is not such an object or that repeats a key.
+using SaveDictionary = SerializationDictionary<std::string, std::string, TextDictionary>;
+
+// Throws on text that is not such an object, or that repeats a key: a
+// record whose keys are ambiguous is treated as damaged.
 TextDictionary SaveDictionaryFromJson(const std::string& text);
 std::string SaveDictionaryToJson(const TextDictionary& dictionary);

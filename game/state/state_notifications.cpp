@@ -1,3 +1,5 @@
 #include "game/state/state_notifications.h"
 
-void PostStateNotification(const std::string& name) { (void)name; }
+#include "core/events/notification_center.h"
+
+void PostStateNotification(NotificationName name) { NotificationCenter::Instance().DoNotificationCenter(name); }

@@ -1,6 +1,5 @@
 #pragma once
-// Posts a notification of the state store (RefreshHP, RefreshRedIcon, ...)
-// on the game's notification bus.
-#include <string>
+// Posts a notification of the state store on the game's observer bus.
+#include "core/events/notification_name.h"
 
-void PostStateNotification(const std::string& name);
+void PostStateNotification(NotificationName name);

@@ -21,6 +21,14 @@ class TextDictionary {
   bool empty() const { return pairs_.empty(); }
   const std::vector<Pair>& pairs() const { return pairs_; }
 
+  // The map surface the JSON wrapper of the save files walks and fills.
+  std::pair<size_t, bool> emplace(const std::string& key, const std::string& value) {
+    bool added = Add(key, value);
+    return {index_.at(key), added};
+  }
+  std::vector<Pair>::const_iterator begin() const { return pairs_.begin(); }
+  std::vector<Pair>::const_iterator end() const { return pairs_.end(); }
+
  private:
   std::vector<Pair> pairs_;
   std::unordered_map<std::string, size_t> index_;

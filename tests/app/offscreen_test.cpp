@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <SDL_ttf.h>
+
 #include "app/font_library.h"
+#include "engine/font.h"
 #include "app/language_names.h"
 #include "app/offscreen.h"
 #include "engine/file_io.h"
@@ -62,6 +65,51 @@ TEST(LanguageNames, CodesAndNamesMapToTheSystemLanguage) {
                {"japanese", L::Japanese}, {"", std::nullopt},
                {"jp", std::nullopt},     {"english!", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(app::LanguageFromName(c.name), c.language) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+class FontLibraryTest : public testing_support::RuntimeTest {};
+
+TEST_F(FontLibraryTest, BundleFontsOpenFromTheirBytesAndBadOnesFallBackOnce) {
+  std::string system = app::FontLibrary::Locate("");
+  if (system.empty()) GTEST_SKIP() << "no font on this machine";
+  app::FontLibrary fonts;
+  auto good = engine::Font::Make("Bundled");
+  good->data = *engine::ReadFile(system);
+  TTF_Font* own = fonts.Get(good, 20);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(fonts.Get(good, 20), own);  // cached
+  EXPECT_NE(own, fonts.Get(20));
+
+  auto bad = engine::Font::Make("Broken");
+  bad->data = "not a font";
+  EXPECT_EQ(fonts.Get(bad, 20), fonts.Get(20));
+  EXPECT_EQ(fonts.Get(bad, 24), fonts.Get(24));
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "font Broken does not open"), 1);
+  // A font without outlines is the system font.
+  EXPECT_EQ(fonts.Get(engine::Font::Make("NameOnly"), 20), fonts.Get(20));
+}
+
+TEST_F(FontLibraryTest, NoFontAtAllWarnsOnceAndGivesNothing) {
+  app::FontLibrary fonts(std::vector<std::string>{"/no/such/system.ttc"});
+  fonts.SetFile("/no/such/font.ttf");
+  EXPECT_EQ(fonts.Get(16), nullptr);
+  EXPECT_EQ(fonts.Get(18), nullptr);
+  EXPECT_EQ(fonts.Get(engine::Font::Make("NameOnly"), 18), nullptr);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "texts are not drawn"), 1);
+}
+
+TEST_F(FontLibraryTest, AMissingChosenFontFallsBackToTheSearchList) {
+  std::string system = app::FontLibrary::Locate("");
+  if (system.empty()) GTEST_SKIP() << "no font on this machine";
+  app::FontLibrary fonts(std::vector<std::string>{"/no/such/system.ttc", system});
+  fonts.SetFile("/no/such/font.ttf");
+  EXPECT_NE(fonts.Get(16), nullptr);
+  EXPECT_EQ(fonts.file(), system);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "font /no/such/font.ttf not found"), 1);
 }
 
 }  // namespace

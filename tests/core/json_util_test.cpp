@@ -9,6 +9,7 @@
 
 #include "core/json/serialization_dictionary.h"
 #include "core/json/serialization_list.h"
+#include "core/tools/sdk_tools_cipher.h"
 #include "support/runtime_fixture.h"
 
 namespace json_test {
@@ -117,6 +118,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonUtilBadTextTest,
                                          BadText{"wrong member type", R"({"ID":"four"})"},
                                          BadText{"garbage", "not json at all"},
                                          BadText{"null", "null"}));
+
+constexpr const char* kKey = "0123456789abcdef";
+
+TEST_F(JsonUtilTest, WithAKeyPlainJsonPassesThroughAndCipherTextIsRead) {
+  auto plain = JsonUtil::FromJson<Item>("{}", "f", kKey);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->Name, "none");
+  Item item;
+  item.ID = 42;
+  item.Note = "kept";
+  auto cipher = Z_SDK::Tools::AesEncrypt(JsonUtil::ToJson(item), kKey);
+  ASSERT_TRUE(cipher);
+  auto back = JsonUtil::FromJson<Item>(*cipher, "f", kKey);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->ID, 42);
+  EXPECT_EQ(back->Note, "kept");
+}
+
+TEST_F(JsonUtilTest, CipherTextUnderAnotherKeyOrBadBase64GivesNothing) {
+  auto cipher = Z_SDK::Tools::AesEncrypt(R"({"ID":1})", kKey);
+  ASSERT_TRUE(cipher);
+  EXPECT_FALSE(JsonUtil::FromJson<Item>(*cipher, "user.data", "fedcba9876543210"));
+  EXPECT_FALSE(JsonUtil::FromJson<Item>("@@not base64@@", "user.data", kKey));
+  EXPECT_FALSE(JsonUtil::FromJson<Item>(*cipher, "user.data"));  // no key: not JSON
+  EXPECT_EQ(CountLogs("user.data-----json字符串序列化为对象 异常-----"), 3);
+}
 
 TEST_F(JsonUtilTest, EmptyTextWarnsAndGivesNothing) {
   EXPECT_FALSE(JsonUtil::FromJson<Item>(""));

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/sdk_platform.h"
+
+#include <mutex>
+#include <thread>
+#include <vector>
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -49,6 +53,27 @@ TEST_F(LogTest, DebugFlagIsOffInThisBuildAndFixedByItsFirstRead) {
   Z_SDK::Platform::SetDebugForTesting(std::nullopt);
   EXPECT_FALSE(Z_SDK::Platform::IsDebug());
   EXPECT_FALSE(Z_SDK::Platform::IsDebug());
+}
+
+TEST(LogThreadTest, WorkersMayLogAtOnce) {
+  int seen = 0;
+  std::mutex m;
+  int id = engine::Debug::AddHandler([&](engine::LogType, const std::string& text) {
+    if (text.rfind("===[worker]==:  ", 0) == 0) {
+      std::lock_guard lock(m);
+      ++seen;
+    }
+  });
+  engine::Debug::SetEchoLevel(engine::LogType::Error);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([] {
+      for (int i = 0; i < 100; ++i) Log::w("worker", "line");
+    });
+  for (auto& t : threads) t.join();
+  engine::Debug::RemoveHandler(id);
+  engine::Debug::SetEchoLevel(engine::LogType::Warning);
+  EXPECT_EQ(seen, 400);
 }
 
 }  // namespace

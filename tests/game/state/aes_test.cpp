@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "core/crypto/base64.h"
 #include "game/state/rijndael.h"
 #include "support/runtime_fixture.h"
 
@@ -163,7 +164,7 @@ TEST_F(AesTest, Md5IsLowerCaseHex) {
 TEST_F(AesTest, PhpCipherRoundTripsAndPadsWithZeros) {
   ByteArray data = {'s', 'e', 'c', 'r', 'e', 't'};
   std::string enc = AES::AES_PHPEncrypt(data, "pass");
-  auto raw = save_text::Base64Decode(enc);
+  auto raw = core::Base64Decode(enc);
   ASSERT_TRUE(raw);
   EXPECT_EQ(raw->size(), 32u);  // one 256-bit block
   auto back = AES::AES_PHPDecrypt(enc, "pass");

@@ -2,8 +2,12 @@
 // A fresh state store per test: empty save folder, content tables read from
 // a folder of the test's choice (the shipped content by default), and the
 // hooks recorded.
+#include <map>
 #include <string>
 #include <vector>
+
+#include "core/events/event_center.h"
+#include "core/events/notification_center.h"
 
 #include "game/state/file_manager.h"
 #include "game/state/game_data_assets.h"
@@ -35,9 +39,22 @@ class StateTest : public testing_support::RuntimeTest {
     LanguageManager::ResetForTests();
     GameDataAssets::UseFolder(ShippedContent());
     SetStateHooks(&hooks);
+    NotificationCenter::ResetForTesting();
+    Z_SDK::EventCenter::Clear();
+    for (auto name : {NotificationName::RefreshHP, NotificationName::RefreshGlod,
+                      NotificationName::RefreshTipNum, NotificationName::RefreshTicketNum,
+                      NotificationName::RefreshRedIcon})
+      NotificationCenter::Instance().addObserver(
+          [this, name](const std::any&) { ++posted[std::string(ToString(name))]; }, &hooks, name);
+  }
+  int Posted(const std::string& name) const {
+    auto it = posted.find(name);
+    return it == posted.end() ? 0 : it->second;
   }
   void TearDown() override {
     SetStateHooks(nullptr);
+    NotificationCenter::ResetForTesting();
+    Z_SDK::EventCenter::Clear();
     GameDataAssets::UseFolder("");
     LanguageManager::ResetForTests();
     GameDataManager::ResetForTests();
@@ -49,7 +66,12 @@ class StateTest : public testing_support::RuntimeTest {
   // The "Setting" file as the game reads it back.
   std::string SettingOnDisk() const { return FileManager::ReadFile("Setting"); }
 
+  // A content folder: the shipped tables with some replaced.
+  std::string ContentWith(const std::map<std::string, std::string>& replaced);
+
   RecordingHooks hooks;
+  std::map<std::string, int> posted;
+  testing_support::TempDir content_;
 };
 
 }  // namespace state_testing

@@ -1,0 +1,243 @@
+// The canvas drawn off-screen: colours where images are, glyph pixels where
+// texts are, group alpha, masks and sorting.
+#include <gtest/gtest.h>
+
+#include "app/canvas_hooks.h"
+#include "app/demo_scene.h"
+#include "app/font_library.h"
+#include "app/offscreen.h"
+#include "app/png_bytes.h"
+#include "engine/application.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/image.h"
+#include "engine/rect_mask_2d.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+struct Rgba {
+  int r, g, b, a;
+};
+Rgba Split(uint32_t p) {
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
+          static_cast<int>(p & 255)};
+}
+void ExpectColour(const app::Pixels& px, int x, int y, Rgba want, const char* what, int tolerance = 3) {
+  Rgba got = Split(px.At(x, y));
+  EXPECT_NEAR(got.r, want.r, tolerance) << what << " at " << x << "," << y;
+  EXPECT_NEAR(got.g, want.g, tolerance) << what << " at " << x << "," << y;
+  EXPECT_NEAR(got.b, want.b, tolerance) << what << " at " << x << "," << y;
+}
+
+class CanvasRenderTest : public testing_support::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    engine::Application::Facts().screenWidth = 400;
+    engine::Application::Facts().screenHeight = 300;
+    canvas_ = GameObject::Create("Canvas");
+    canvas_->AddComponent<engine::Canvas>();
+  }
+  // A rect of `size` whose lower-left corner is at `pos` in screen pixels
+  // counted from the lower left.
+  GameObject* Box(const char* name, GameObject* parent, float x, float y, float w, float h) {
+    auto* o = GameObject::Create(name, parent);
+    auto* rt = RectTransform::Require(*o);
+    rt->set_anchorMin({0, 0});
+    rt->set_anchorMax({0, 0});
+    rt->set_pivot({0, 0});
+    rt->set_sizeDelta({w, h});
+    rt->set_anchoredPosition({x, y});
+    return o;
+  }
+  engine::Image* Paint(GameObject* o, Color c) {
+    auto* image = o->AddComponent<engine::Image>();
+    image->set_color(c);
+    return image;
+  }
+  app::Pixels Render() {
+    Frames(1);
+    auto px = app::RenderOffscreen(400, 300);
+    EXPECT_TRUE(px);
+    return px ? *px : app::Pixels{};
+  }
+  GameObject* canvas_ = nullptr;
+};
+
+TEST_F(CanvasRenderTest, ImagesFillTheirRectWithTheirColour) {
+  Paint(Box("Red", canvas_, 10, 20, 100, 50), Color(1, 0, 0));
+  auto px = Render();
+  ASSERT_EQ(px.width, 400);
+  // Lower-left origin in the canvas, top-left in the picture.
+  ExpectColour(px, 60, 300 - 45, {255, 0, 0, 255}, "inside");
+  ExpectColour(px, 10, 300 - 21, {255, 0, 0, 255}, "first column");
+  ExpectColour(px, 9, 300 - 45, {0, 0, 0, 255}, "left of it");
+  ExpectColour(px, 111, 300 - 45, {0, 0, 0, 255}, "right of it");
+  ExpectColour(px, 60, 300 - 71, {0, 0, 0, 255}, "above it");
+}
+
+TEST_F(CanvasRenderTest, PlaceholderSpritesShowTheirColourTintedByTheImage) {
+  auto sprite = engine::Sprite::Make("card", {32, 32});
+  sprite->placeholder = Color(0, 1, 1);
+  Paint(Box("Card", canvas_, 0, 0, 50, 50), Color(1, 1, 1))->set_sprite(sprite);
+  auto* tinted = Paint(Box("Tinted", canvas_, 100, 0, 50, 50), Color(0.5f, 0.5f, 1));
+  tinted->set_sprite(sprite);
+  auto px = Render();
+  ExpectColour(px, 25, 275, {0, 255, 255, 255}, "placeholder");
+  ExpectColour(px, 125, 275, {0, 128, 255, 255}, "tinted placeholder");
+}
+
+TEST_F(CanvasRenderTest, LaterSiblingsDrawOverEarlierOnesAndSortingOrderWins) {
+  Paint(Box("Back", canvas_, 0, 0, 100, 100), Color(1, 0, 0));
+  Paint(Box("Front", canvas_, 50, 0, 100, 100), Color(0, 1, 0));
+  // A second root canvas, earlier in the scene but sorted above.
+  auto* top = GameObject::Create("Top");
+  top->AddComponent<engine::Canvas>()->set_sortingOrder(5);
+  Paint(Box("Over", top, 120, 0, 100, 100), Color(0, 0, 1));
+  canvas_->GetComponent<engine::Canvas>()->set_sortingOrder(1);
+  auto px = Render();
+  ExpectColour(px, 25, 250, {255, 0, 0, 255}, "back only");
+  ExpectColour(px, 75, 250, {0, 255, 0, 255}, "front over back");
+  ExpectColour(px, 130, 250, {0, 0, 255, 255}, "higher canvas over both");
+}
+
+TEST_F(CanvasRenderTest, GroupAlphaFadesEverythingBelow) {
+  Paint(Box("White", canvas_, 0, 0, 200, 200), Color(1, 1, 1));
+  auto* group = Box("Group", canvas_, 0, 0, 200, 200);
+  group->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+  Paint(Box("Black", group, 0, 0, 100, 100), Color(0, 0, 0));
+  auto* hidden = Box("Hidden", canvas_, 100, 0, 100, 100);
+  hidden->AddComponent<engine::CanvasGroup>()->alpha = 0;
+  Paint(Box("Blue", hidden, 0, 0, 100, 100), Color(0, 0, 1));
+  auto px = Render();
+  ExpectColour(px, 50, 250, {128, 128, 128, 255}, "half faded black on white", 4);
+  ExpectColour(px, 150, 250, {255, 255, 255, 255}, "fully faded");
+}
+
+TEST_F(CanvasRenderTest, RectMaskCutsWhatLiesOutside) {
+  auto* window = Box("Window", canvas_, 100, 100, 50, 50);
+  window->AddComponent<engine::RectMask2D>();
+  Paint(Box("Wide", window, -100, 0, 250, 50), Color(1, 1, 0));
+  Paint(Box("Outside", canvas_, 300, 100, 50, 50), Color(0, 1, 0));
+  auto px = Render();
+  ExpectColour(px, 125, 300 - 125, {255, 255, 0, 255}, "inside the mask");
+  ExpectColour(px, 90, 300 - 125, {0, 0, 0, 255}, "cut on the left");
+  ExpectColour(px, 170, 300 - 125, {0, 0, 0, 255}, "cut on the right");
+  ExpectColour(px, 325, 300 - 125, {0, 255, 0, 255}, "a sibling of the mask is not cut");
+}
+
+TEST_F(CanvasRenderTest, InactiveAndDisabledGraphicsAreNotDrawn) {
+  Box("Off", canvas_, 0, 0, 50, 50)->SetActive(false);
+  Paint(canvas_->FindChild("Off"), Color(1, 0, 0));
+  Paint(Box("Disabled", canvas_, 100, 0, 50, 50), Color(0, 1, 0))->set_enabled(false);
+  auto px = Render();
+  ExpectColour(px, 25, 275, {0, 0, 0, 255}, "inactive object");
+  ExpectColour(px, 125, 275, {0, 0, 0, 255}, "disabled image");
+}
+
+TEST_F(CanvasRenderTest, FilledImagesShowTheirShare) {
+  auto* bar = Paint(Box("Bar", canvas_, 0, 0, 200, 20), Color(0, 1, 0));
+  bar->type = engine::Image::ImageType::Filled;
+  bar->fillMethod = engine::Image::FillMethod::Horizontal;
+  bar->set_fillAmount(0.25f);
+  auto px = Render();
+  ExpectColour(px, 25, 290, {0, 255, 0, 255}, "filled part");
+  ExpectColour(px, 75, 290, {0, 0, 0, 255}, "empty part");
+}
+
+TEST_F(CanvasRenderTest, TextsDrawGlyphsInTheirColourInsideTheirRect) {
+  if (app::FontLibrary::Locate("").empty()) GTEST_SKIP() << "no font on this machine";
+  Paint(Box("Back", canvas_, 0, 0, 400, 300), Color(0, 0, 0.5f));
+  auto* label = Box("Label", canvas_, 100, 100, 200, 60);
+  auto* text = label->AddComponent<engine::Text>();
+  text->set_text("侦探 Detective");
+  text->fontSize = 30;
+  text->set_color(Color(1, 1, 0));
+  text->alignment = engine::TextAnchor::MiddleCenter;
+  auto px = Render();
+  int yellow = 0, yellow_outside = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) {
+      Rgba c = Split(px.At(x, y));
+      if (c.r > 200 && c.g > 200 && c.b < 60) {
+        bool inside = x >= 100 && x < 300 && y >= 300 - 160 && y < 300 - 100;
+        (inside ? yellow : yellow_outside)++;
+      }
+    }
+  EXPECT_GT(yellow, 200) << "glyph pixels in the text's rect";
+  EXPECT_EQ(yellow_outside, 0);
+}
+
+TEST_F(CanvasRenderTest, TheDemoShowsItsButtonAndItsLabel) {
+  engine::Application::Facts().screenWidth = 1280;
+  engine::Application::Facts().screenHeight = 720;
+  app::BuildDemoScene();
+  Frames(1);
+  auto px = app::RenderOffscreen(1280, 720);
+  ASSERT_TRUE(px);
+  auto* start = engine::GameObject::Find("DemoCanvas/Panel/Start");
+  ASSERT_NE(start, nullptr);
+  auto centre = app::ScreenCentre(*start);
+  ASSERT_TRUE(centre);
+  // The button's red just inside its left edge (clear of the label).
+  ExpectColour(*px, static_cast<int>(centre->x) - 110, static_cast<int>(centre->y), {204, 51, 51, 255},
+               "button");
+  if (app::FontLibrary::Locate("").empty()) return;
+  int white = 0;
+  for (int y = static_cast<int>(centre->y) - 30; y < centre->y + 30; ++y)
+    for (int x = static_cast<int>(centre->x) - 100; x < centre->x + 100; ++x) {
+      Rgba c = Split(px->At(x, y));
+      if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
+    }
+  EXPECT_GT(white, 100) << "the label's glyphs";
+}
+
+}  // namespace
+
+namespace {
+
+// A 30x30 sprite: a 10-pixel red border around a green centre, with a blue
+// pixel in its top-left corner.
+std::shared_ptr<engine::Sprite> FrameSprite() {
+  std::vector<uint32_t> px(30 * 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      bool border = x < 10 || x >= 20 || y < 10 || y >= 20;
+      px[y * 30 + x] = border ? 0xFF0000FFu : 0x00FF00FFu;
+    }
+  px[0] = 0x0000FFFFu;
+  auto sprite = engine::Sprite::Make("frame", {30, 30});
+  sprite->png = app::EncodePng(30, 30, px);
+  sprite->border = engine::Vector4(10, 10, 10, 10);
+  return sprite;
+}
+
+TEST_F(CanvasRenderTest, SlicedSpritesKeepTheirBordersAndStretchTheCentre) {
+  auto sprite = FrameSprite();
+  ASSERT_FALSE(sprite->png.empty());
+  auto* sliced = Paint(Box("Sliced", canvas_, 0, 0, 200, 100), Color(1, 1, 1));
+  sliced->set_sprite(sprite);
+  sliced->type = engine::Image::ImageType::Sliced;
+  auto* simple = Paint(Box("Simple", canvas_, 250, 0, 60, 60), Color(1, 1, 1));
+  simple->set_sprite(sprite);
+  auto px = Render();
+  // Sliced: 10 pixels of border on every side whatever the size.
+  ExpectColour(px, 100, 300 - 50, {0, 255, 0, 255}, "stretched centre");
+  ExpectColour(px, 5, 300 - 50, {255, 0, 0, 255}, "left border", 40);
+  ExpectColour(px, 14, 300 - 50, {0, 255, 0, 255}, "just inside the left border", 40);
+  ExpectColour(px, 195, 300 - 50, {255, 0, 0, 255}, "right border", 40);
+  ExpectColour(px, 100, 300 - 95, {255, 0, 0, 255}, "top border", 40);
+  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left", 60);
+  // Simple: the whole sprite scaled, so the border is twice as wide.
+  ExpectColour(px, 250 + 15, 300 - 30, {255, 0, 0, 255}, "scaled border", 40);
+  ExpectColour(px, 250 + 30, 300 - 30, {0, 255, 0, 255}, "scaled centre", 40);
+}
+
+}  // namespace

@@ -1,0 +1,276 @@
+// Builds the game's bundles: one zip archive per folder of the source folder
+// (named after the folder), plus the manifest bundle that lists every bundle
+// and its dependencies.
+//
+//   bundle_builder <source folder> <output folder> [--manifest NAME]
+//
+// A folder may hold "bundle.json": {"dependencies": ["commtex"],
+// "borders": {"frame": [8, 8, 8, 8]}}. Every source file is checked (PNG and
+// WAV headers, sprite descriptors, JSON documents) so a bad file fails the
+// build with its path and the fault.
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/bundle_format.h"
+#include "engine/file_io.h"
+#include "engine/png_header.h"
+#include "engine/sprite_loader.h"
+#include "engine/wav_header.h"
+
+namespace fs = std::filesystem;
+namespace bf = engine::bundle_format;
+
+namespace {
+
+struct Failure {
+  std::string what;
+};
+
+[[noreturn]] void Fail(const std::string& what) { throw Failure{what}; }
+
+struct SourceAsset {
+  std::string name;
+  engine::AssetType type;
+  std::string file;  // entry in the archive
+  std::string path;  // on disk
+  std::string data;
+  bool placeholder = false;
+};
+
+struct Bundle {
+  std::string name;
+  std::vector<std::string> deps;
+  std::vector<SourceAsset> assets;
+  std::map<std::string, nlohmann::json> borders;
+};
+
+bool ValidBundleName(const std::string& n) {
+  if (n.empty() || n[0] == '.') return false;
+  return std::all_of(n.begin(), n.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.';
+  });
+}
+
+std::string ReadOrFail(const fs::path& p) {
+  auto data = engine::ReadFile(p.string());
+  if (!data) Fail(p.string() + ": cannot be read");
+  return *data;
+}
+
+void CheckAsset(const SourceAsset& a) {
+  std::string why;
+  switch (a.type) {
+    case engine::AssetType::Sprite:
+      if (a.placeholder ? !engine::SpriteFromDescriptor(a.name, a.data, &why) : !engine::ParsePngHeader(a.data, &why))
+        Fail(a.path + ": " + why);
+      break;
+    case engine::AssetType::AudioClip:
+      if (!engine::ParseWavHeader(a.data, &why)) Fail(a.path + ": " + why);
+      break;
+    case engine::AssetType::Font: {
+      std::string_view head(a.data.data(), std::min<size_t>(a.data.size(), 4));
+      if (head != std::string_view("\x00\x01\x00\x00", 4) && head != "OTTO" && head != "true" && head != "ttcf")
+        Fail(a.path + ": not a TrueType or OpenType font");
+      break;
+    }
+    case engine::AssetType::TextAsset:
+      if (a.file.size() > 5 && a.file.compare(a.file.size() - 5, 5, ".json") == 0 &&
+          nlohmann::json::parse(a.data, nullptr, false).is_discarded())
+        Fail(a.path + ": not valid JSON");
+      break;
+    default:
+      break;
+  }
+}
+
+Bundle ReadBundle(const fs::path& folder) {
+  Bundle b;
+  b.name = folder.filename().string();
+  if (!ValidBundleName(b.name))
+    Fail(folder.string() + ": bundle folder names are lower case letters, digits, '_', '-' or '.'");
+  fs::path settings = folder / bf::kFolderSettings;
+  if (fs::exists(settings)) {
+    auto j = nlohmann::json::parse(ReadOrFail(settings), nullptr, false);
+    if (j.is_discarded() || !j.is_object()) Fail(settings.string() + ": not a JSON object");
+    if (j.contains("dependencies")) {
+      if (!j["dependencies"].is_array()) Fail(settings.string() + ": \"dependencies\" must be a list of names");
+      for (auto& d : j["dependencies"]) {
+        if (!d.is_string()) Fail(settings.string() + ": \"dependencies\" must be a list of names");
+        b.deps.push_back(d.get<std::string>());
+      }
+    }
+    if (j.contains("borders")) {
+      if (!j["borders"].is_object()) Fail(settings.string() + ": \"borders\" must map sprite names to borders");
+      for (auto& [name, border] : j["borders"].items()) {
+        engine::Vector4 parsed;
+        std::string why;
+        if (!engine::ParseSpriteBorder(border, &parsed, &why)) Fail(settings.string() + ": sprite \"" + name + "\": " + why);
+        b.borders[name] = border;
+      }
+    }
+  }
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+    if (it->path().filename().string()[0] == '.') {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file()) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  std::set<std::pair<std::string, int>> seen;
+  for (auto& f : files) {
+    std::string rel = fs::relative(f, folder).generic_string();
+    if (rel == bf::kFolderSettings) continue;
+    auto kind = bf::ClassifySource(f.filename().string());
+    if (!kind) {
+      std::cerr << "bundle_builder: skipping " << f.string() << " (not an asset type)\n";
+      continue;
+    }
+    SourceAsset a{kind->name, kind->type, "assets/" + rel, f.string(), ReadOrFail(f), kind->placeholderSprite};
+    CheckAsset(a);
+    if (!seen.insert({a.name, static_cast<int>(a.type)}).second)
+      Fail(f.string() + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name + "\" in bundle " + b.name);
+    b.assets.push_back(std::move(a));
+  }
+  for (auto& [name, _] : b.borders) {
+    bool found = std::any_of(b.assets.begin(), b.assets.end(),
+                             [&](const SourceAsset& a) { return a.name == name && a.type == engine::AssetType::Sprite; });
+    if (!found) Fail(settings.string() + ": border for unknown sprite \"" + name + "\"");
+  }
+  return b;
+}
+
+void CheckDependencies(const std::vector<Bundle>& bundles) {
+  std::map<std::string, const Bundle*> by_name;
+  for (auto& b : bundles) by_name[b.name] = &b;
+  for (auto& b : bundles)
+    for (auto& d : b.deps) {
+      if (d == b.name) Fail("bundle " + b.name + " depends on itself");
+      if (!by_name.count(d)) Fail("bundle " + b.name + " depends on unknown bundle \"" + d + "\"");
+    }
+  std::map<std::string, int> state;  // 1 visiting, 2 done
+  std::function<void(const Bundle&)> visit = [&](const Bundle& b) {
+    state[b.name] = 1;
+    for (auto& d : b.deps) {
+      if (state[d] == 1) Fail("bundle dependencies form a cycle through " + b.name + " and " + d);
+      if (state[d] == 0) visit(*by_name[d]);
+    }
+    state[b.name] = 2;
+  };
+  for (auto& b : bundles)
+    if (state[b.name] == 0) visit(b);
+}
+
+// Writes next to the target and renames over it, so a reader never sees half a bundle.
+void WriteZip(const fs::path& target, const std::vector<std::pair<std::string, std::string>>& entries) {
+  fs::path tmp = target;
+  tmp += ".tmp";
+  int err = 0;
+  zip_t* za = zip_open(tmp.string().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+  if (!za) Fail(tmp.string() + ": cannot be created");
+  for (auto& [name, data] : entries) {
+    zip_source_t* src = zip_source_buffer(za, data.data(), data.size(), 0);
+    zip_int64_t idx = src ? zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    if (idx < 0) {
+      if (src) zip_source_free(src);
+      std::string why = zip_strerror(za);
+      zip_discard(za);
+      Fail(target.string() + ": cannot add " + name + ": " + why);
+    }
+    zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), 315532800, 0);  // same bytes every build
+  }
+  if (zip_close(za) != 0) {
+    std::string why = zip_strerror(za);
+    zip_discard(za);
+    Fail(target.string() + ": cannot be written: " + why);
+  }
+  std::error_code ec;
+  fs::rename(tmp, target, ec);
+  if (ec) Fail(target.string() + ": cannot be replaced: " + ec.message());
+}
+
+void WriteBundle(const Bundle& b, const fs::path& out) {
+  nlohmann::json index = {{"format", bf::kFormat}, {"name", b.name}, {"dependencies", b.deps}};
+  index["assets"] = nlohmann::json::array();
+  std::vector<std::pair<std::string, std::string>> entries;
+  for (auto& a : b.assets) {
+    nlohmann::json e = {{"name", a.name}, {"type", engine::AssetTypeName(a.type)}, {"file", a.file}};
+    if (a.type == engine::AssetType::Sprite)
+      if (auto it = b.borders.find(a.name); it != b.borders.end()) e["border"] = it->second;
+    index["assets"].push_back(e);
+    entries.emplace_back(a.file, a.data);
+  }
+  entries.emplace_back(bf::kIndexEntry, index.dump(1));
+  WriteZip(out / b.name, entries);
+}
+
+void WriteManifest(const std::vector<Bundle>& bundles, const std::string& name, const fs::path& out) {
+  nlohmann::json doc;
+  doc["bundles"] = nlohmann::json::array();
+  for (auto& b : bundles) doc["bundles"].push_back({{"name", b.name}, {"dependencies", b.deps}});
+  nlohmann::json index = {{"format", bf::kFormat}, {"name", name}, {"dependencies", nlohmann::json::array()}};
+  index["assets"] = {{{"name", bf::kManifestAsset}, {"type", "AssetBundleManifest"}, {"file", bf::kManifestFile}}};
+  WriteZip(out / name, {{bf::kManifestFile, doc.dump(1)}, {bf::kIndexEntry, index.dump(1)}});
+}
+
+int Run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string manifest = "Android";
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--manifest" && i + 1 < args.size())
+      manifest = args[++i];
+    else
+      positional.push_back(args[i]);
+  }
+  if (positional.size() != 2) {
+    std::cerr << "usage: bundle_builder <source folder> <output folder> [--manifest NAME]\n";
+    return 2;
+  }
+  fs::path source = positional[0], out = positional[1];
+  std::vector<Bundle> bundles;
+  if (fs::exists(source)) {
+    if (!fs::is_directory(source)) Fail(source.string() + ": not a folder");
+    std::vector<fs::path> folders;
+    for (auto& e : fs::directory_iterator(source))
+      if (e.is_directory() && e.path().filename().string()[0] != '.') folders.push_back(e.path());
+    std::sort(folders.begin(), folders.end());
+    for (auto& f : folders) bundles.push_back(ReadBundle(f));
+  }
+  for (auto& b : bundles)
+    if (b.name == manifest) Fail("bundle " + b.name + " has the manifest bundle's name");
+  CheckDependencies(bundles);
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) Fail(out.string() + ": cannot be created: " + ec.message());
+  for (auto& b : bundles) WriteBundle(b, out);
+  WriteManifest(bundles, manifest, out);
+  std::cout << "bundle_builder: " << bundles.size() << " bundles and manifest " << manifest << " in " << out.string()
+            << "\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const Failure& f) {
+    std::cerr << "bundle_builder: " << f.what << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "bundle_builder: " << e.what() << "\n";
+  }
+  return 1;
+}
