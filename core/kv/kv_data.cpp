@@ -8,7 +8,7 @@
 
 #include "core/engine_extensions.h"
 #include "core/events/event_center.h"
-#include "core/file_util.h"
+#include "core/files/file_util.h"
 #include "core/kv/sql_mgr.h"
 #include "core/logging/log.h"
 #include "engine/player_prefs.h"
@@ -94,10 +94,10 @@ void SaveFile(const std::string& key, const std::string& value) {
     return;
   }
   EnsureSaveFolder();
-  std::string excMsg;
-  if (!FileUtil::WriteFileByPath(KeyFilePath(key), value, &excMsg) && !excMsg.empty()) {
+  std::optional<std::string> excMsg;
+  if (!FileUtil::WriteFileByPath(KeyFilePath(key), value, excMsg) && excMsg && !excMsg->empty()) {
     Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::OnUserDataSignError);
-    Log::e(excMsg);
+    Log::e(*excMsg);
   }
 }
 

@@ -6,9 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
-#include "core/file_util.h"
+#include "core/files/file_util.h"
 #include "core/kv/string_util.h"
 #include "core/logging/log.h"
 #include "engine/application.h"
@@ -106,7 +107,7 @@ std::string SqlData::GetDataPath(const std::string& databasePath) {
     // Copied beside the target first, so an interrupted copy never passes
     // for the one-time copy.
     const std::string partial = target + ".copy";
-    FileUtil::CopyFile(legacy, partial, true);
+    if (!FileUtil::CopyFile(legacy, partial, true)) throw std::runtime_error("cannot copy " + legacy);
     fs::rename(partial, target);
   }
   return kUriPrefix + target;
