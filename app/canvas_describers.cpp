@@ -15,16 +15,22 @@ namespace app {
 namespace {
 
 std::string Hex(engine::Color c) {
-  auto byte = [](float f) { return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float f) {
+    return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
+  };
   return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
 }
 
 const char* ImageTypeName(engine::Image::ImageType t) {
   switch (t) {
-    case engine::Image::ImageType::Simple: return "Simple";
-    case engine::Image::ImageType::Sliced: return "Sliced";
-    case engine::Image::ImageType::Tiled: return "Tiled";
-    case engine::Image::ImageType::Filled: return "Filled";
+    case engine::Image::ImageType::Simple:
+      return "Simple";
+    case engine::Image::ImageType::Sliced:
+      return "Sliced";
+    case engine::Image::ImageType::Tiled:
+      return "Tiled";
+    case engine::Image::ImageType::Filled:
+      return "Filled";
   }
   return "?";
 }
@@ -38,13 +44,15 @@ const bool registered = [] {
     const auto& i = static_cast<const engine::Image&>(c);
     std::string out = "sprite=" + (i.sprite() ? i.sprite()->name : std::string("none"));
     out += " color=" + Hex(i.color());
-    if (i.type != engine::Image::ImageType::Simple) out += std::string(" type=") + ImageTypeName(i.type);
+    if (i.type != engine::Image::ImageType::Simple)
+      out += std::string(" type=") + ImageTypeName(i.type);
     if (i.type == engine::Image::ImageType::Filled) out += fmt::format(" fill={}", i.fillAmount());
     return out;
   });
   SetComponentDescriber(engine::Canvas::StaticType(), [](const engine::Component& c) {
     const auto& canvas = static_cast<const engine::Canvas&>(c);
-    return canvas.sortingOrder() != 0 ? fmt::format("order={}", canvas.sortingOrder()) : std::string();
+    return canvas.sortingOrder() != 0 ? fmt::format("order={}", canvas.sortingOrder())
+                                      : std::string();
   });
   SetComponentDescriber(engine::CanvasGroup::StaticType(), [](const engine::Component& c) {
     return fmt::format("alpha={}", static_cast<const engine::CanvasGroup&>(c).alpha);

@@ -23,9 +23,13 @@ namespace {
 
 constexpr long kKeepUnusedFrames = 120;
 
-bool Visible(const engine::GameObject& o) { return o.IsAlive() && o.activeInHierarchy(); }
+bool Visible(const engine::GameObject& o) {
+  return o.IsAlive() && o.activeInHierarchy();
+}
 
-SDL_Color Tint(engine::Color c, float alpha) { return ToSdlColor(c.r, c.g, c.b, alpha); }
+SDL_Color Tint(engine::Color c, float alpha) {
+  return ToSdlColor(c.r, c.g, c.b, alpha);
+}
 
 bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
   return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
@@ -33,7 +37,8 @@ bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
 
 }  // namespace
 
-CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
 
 CanvasRenderer::~CanvasRenderer() {
   for (auto& [key, entry] : sprites_)
@@ -44,10 +49,12 @@ CanvasRenderer::~CanvasRenderer() {
 
 SDL_FPoint CanvasRenderer::ToScreen(const engine::Vector3& world) const {
   // World space under a root canvas is screen pixels from the lower left.
-  return SDL_FPoint{world.x * scale_x_, (static_cast<float>(engine::Screen::height()) - world.y) * scale_y_};
+  return SDL_FPoint{world.x * scale_x_,
+                    (static_cast<float>(engine::Screen::height()) - world.y) * scale_y_};
 }
 
-void CanvasRenderer::CollectBatches(const engine::GameObject& object, bool in_canvas, std::vector<Batch>& out) {
+void CanvasRenderer::CollectBatches(const engine::GameObject& object, bool in_canvas,
+                                    std::vector<Batch>& out) {
   if (!Visible(object)) return;
   if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && canvas->enabled()) {
     // A root canvas, or a nested one that sorts on its own, is drawn as a
@@ -68,24 +75,28 @@ void CanvasRenderer::Draw(int width, int height) {
   width_ = width;
   height_ = height;
   scale_x_ = engine::Screen::width() > 0 ? static_cast<float>(width) / engine::Screen::width() : 1;
-  scale_y_ = engine::Screen::height() > 0 ? static_cast<float>(height) / engine::Screen::height() : 1;
+  scale_y_ =
+      engine::Screen::height() > 0 ? static_cast<float>(height) / engine::Screen::height() : 1;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
 
   std::vector<Batch> batches;
   for (const auto& root : engine::Runtime::Get().roots()) CollectBatches(*root, false, batches);
-  std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.order < b.order; });
+  std::stable_sort(batches.begin(), batches.end(),
+                   [](const Batch& a, const Batch& b) { return a.order < b.order; });
   SDL_Rect full{0, 0, width, height};
   for (const auto& batch : batches) DrawTree(*batch.root, true, full, false);
   SDL_RenderSetClipRect(renderer_, nullptr);
   Evict();
 }
 
-void CanvasRenderer::DrawTree(const engine::GameObject& object, bool is_batch_root, SDL_Rect clip, bool clipped) {
+void CanvasRenderer::DrawTree(const engine::GameObject& object, bool is_batch_root, SDL_Rect clip,
+                              bool clipped) {
   if (!Visible(object)) return;
   if (!is_batch_root) {
-    if (auto* canvas = object.GetComponent<engine::Canvas>(); canvas && canvas->enabled() && canvas->overrideSorting())
+    if (auto* canvas = object.GetComponent<engine::Canvas>();
+        canvas && canvas->enabled() && canvas->overrideSorting())
       return;  // drawn as a batch of its own
   }
   if (auto* mask = object.GetComponent<engine::RectMask2D>(); mask && mask->enabled()) {
@@ -93,7 +104,8 @@ void CanvasRenderer::DrawTree(const engine::GameObject& object, bool is_batch_ro
     SDL_FPoint a = ToScreen(engine::Vector3(r.xMin(), r.yMax(), 0));
     SDL_FPoint b = ToScreen(engine::Vector3(r.xMax(), r.yMin(), 0));
     SDL_Rect own{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-                 static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+                 static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                 static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
     SDL_Rect both;
     if (!Intersect(clip, own, both)) return;  // everything below is cut away
     clip = both;
@@ -136,7 +148,9 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
   if (image.type == engine::Image::ImageType::Filled && image.fillAmount() < 1) {
     float f = image.fillAmount();
     if (f <= 0) return;
-    auto lerp = [](SDL_FPoint p, SDL_FPoint q, float t) { return SDL_FPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; };
+    auto lerp = [](SDL_FPoint p, SDL_FPoint q, float t) {
+      return SDL_FPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
+    };
     bool from_end = image.fillOrigin == 1;
     if (image.fillMethod == engine::Image::FillMethod::Horizontal) {
       if (!from_end) {
@@ -175,16 +189,23 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
   if (image.type == engine::Image::ImageType::Sliced && sprite->HasBorder()) {
     auto* canvas = engine::Canvas::Of(image.gameObject());
     float per_pixel = (canvas ? canvas->rootCanvas()->scaleFactor() : 1.0f) * scale_x_;
-    NineSlice slice{sprite->border.x, sprite->border.y, sprite->border.z, sprite->border.w,
-                    static_cast<float>(texture->w), static_cast<float>(texture->h), per_pixel};
+    NineSlice slice{sprite->border.x,
+                    sprite->border.y,
+                    sprite->border.z,
+                    sprite->border.w,
+                    static_cast<float>(texture->w),
+                    static_cast<float>(texture->h),
+                    per_pixel};
     SlicedQuads parts = SliceQuad(quad, slice);
-    for (int i = 0; i < 9; ++i) DrawTexturedQuad(renderer_, parts.quads[i], texture->texture, tint, parts.uvs[i]);
+    for (int i = 0; i < 9; ++i)
+      DrawTexturedQuad(renderer_, parts.quads[i], texture->texture, tint, parts.uvs[i]);
     return;
   }
   DrawTexturedQuad(renderer_, quad, texture->texture, tint, uv);
 }
 
-CanvasRenderer::CachedTexture* CanvasRenderer::SpriteTexture(const std::shared_ptr<engine::Sprite>& sprite) {
+CanvasRenderer::CachedTexture* CanvasRenderer::SpriteTexture(
+    const std::shared_ptr<engine::Sprite>& sprite) {
   auto it = sprites_.find(sprite.get());
   if (it != sprites_.end() && it->second.first.lock() == sprite) {
     it->second.second.used = frame_;
@@ -215,7 +236,8 @@ TTF_Font* CanvasRenderer::FontFor(const engine::Text& text, int pixel_size) {
   return fonts_.Get(text.font(), pixel_size);
 }
 
-CanvasRenderer::CachedTexture* CanvasRenderer::LineTexture(TTF_Font* font, int /*size*/, const std::string& line) {
+CanvasRenderer::CachedTexture* CanvasRenderer::LineTexture(TTF_Font* font, int /*size*/,
+                                                           const std::string& line) {
   auto key = std::make_pair(font, line);
   auto it = lines_.find(key);
   if (it != lines_.end()) {
@@ -224,7 +246,8 @@ CanvasRenderer::CachedTexture* CanvasRenderer::LineTexture(TTF_Font* font, int /
   }
   CachedTexture entry;
   entry.used = frame_;
-  if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+  if (SDL_Surface* surface =
+          TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     entry.w = surface->w;
     entry.h = surface->h;
@@ -258,22 +281,28 @@ void CanvasRenderer::DrawText(const engine::Text& text) {
   float block = line_height * static_cast<float>(lines.size());
   int anchor = static_cast<int>(text.alignment);
   int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-  float top = row == 0 ? local.yMax() : row == 1 ? local.y + (local.height + block) / 2 : local.y + block;
+  float top = row == 0   ? local.yMax()
+              : row == 1 ? local.y + (local.height + block) / 2
+                         : local.y + block;
   // Local point to screen: along the rect's edges, so rotation and scale hold.
   auto at = [&](float lx, float ly) {
     float s = (lx - local.x) / local.width, t = (ly - local.y) / local.height;
-    return SDL_FPoint{o.x + (right.x - o.x) * s + (up.x - o.x) * t, o.y + (right.y - o.y) * s + (up.y - o.y) * t};
+    return SDL_FPoint{o.x + (right.x - o.x) * s + (up.x - o.x) * t,
+                      o.y + (right.y - o.y) * s + (up.y - o.y) * t};
   };
   SDL_Color tint = Tint(text.color(), alpha);
   for (size_t i = 0; i < lines.size(); ++i) {
     float line_top = top - line_height * static_cast<float>(i);
     float line_bottom = line_top - line_height;
-    if (text.verticalOverflow == engine::VerticalWrapMode::Truncate && line_bottom < local.y - 0.5f) break;
+    if (text.verticalOverflow == engine::VerticalWrapMode::Truncate && line_bottom < local.y - 0.5f)
+      break;
     if (lines[i].empty()) continue;
     CachedTexture* texture = LineTexture(font, pixel_size, lines[i]);
     if (!texture) continue;
     float w = texture->w / units, h = texture->h / units;
-    float x = column == 0 ? local.x : column == 1 ? local.x + (local.width - w) / 2 : local.xMax() - w;
+    float x = column == 0   ? local.x
+              : column == 1 ? local.x + (local.width - w) / 2
+                            : local.xMax() - w;
     float y = line_top - (line_height - h) / 2;  // the glyph box centred in its line
     Quad quad{at(x, y - h), at(x, y), at(x + w, y), at(x + w, y - h)};
     DrawTexturedQuad(renderer_, quad, texture->texture, tint);

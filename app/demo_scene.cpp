@@ -2,133 +2,89 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
+#include "app/demo_screen.h"
 #include "app/png_bytes.h"
-#include "engine/canvas.h"
-#include "engine/canvas_group.h"
-#include "engine/canvas_scaler.h"
+#include "engine/debug.h"
+#include "engine/file_io.h"
 #include "engine/game_object.h"
-#include "engine/image.h"
-#include "engine/rect_mask_2d.h"
-#include "engine/rect_transform.h"
+#include "engine/layout.h"
 #include "engine/sprite.h"
-#include "engine/text.h"
 
 namespace app {
 
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::RectTransform;
-using engine::Vector2;
-
-RectTransform* Place(GameObject* o, Vector2 size, Vector2 position, Vector2 anchor = {0.5f, 0.5f}) {
-  auto* rt = RectTransform::Require(*o);
-  rt->set_anchorMin(anchor);
-  rt->set_anchorMax(anchor);
-  rt->set_sizeDelta(size);
-  rt->set_anchoredPosition(position);
-  return rt;
-}
-
-void Stretch(GameObject* o) {
-  auto* rt = RectTransform::Require(*o);
-  rt->set_anchorMin({0, 0});
-  rt->set_anchorMax({1, 1});
-  rt->set_sizeDelta({0, 0});
-  rt->set_anchoredPosition({0, 0});
-}
-
-engine::Image* AddImage(GameObject* o, Color color) {
-  auto* image = o->AddComponent<engine::Image>();
-  image->set_color(color);
-  return image;
-}
-
-engine::Text* AddText(GameObject* o, const std::string& text, int size, Color color,
-                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-  auto* t = o->AddComponent<engine::Text>();
-  t->set_text(text);
-  t->fontSize = size;
-  t->set_color(color);
-  t->alignment = alignment;
-  return t;
-}
-
-// A 48x48 paper sprite with a wooden 12-pixel frame, for the sliced panel.
-std::string PaperFramePng() {
-  constexpr int n = 48, border = 12;
-  std::vector<uint32_t> px(n * n);
+// A square frame sprite: `rim` outer pixels, a band of `border` pixels and a
+// fill, all tinted by the image's colour where it is drawn.
+std::shared_ptr<engine::Sprite> FrameSprite(const std::string& name, int n, int border,
+                                            uint32_t rim, uint32_t band, uint32_t line,
+                                            uint32_t fill) {
+  std::vector<uint32_t> px(static_cast<size_t>(n) * n);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
       int edge = std::min(std::min(x, y), std::min(n - 1 - x, n - 1 - y));
-      uint32_t c = 0xEDE3CCFFu;             // paper
-      if (edge < border) c = 0x73543AFFu;   // wood
-      if (edge < 2) c = 0x4A3423FFu;        // outer rim
-      if (edge == border - 2) c = 0xC9A66BFFu;  // gilt line
-      px[y * n + x] = c;
+      uint32_t c = fill;
+      if (edge < border) c = band;
+      if (edge == border - 2) c = line;
+      if (edge < 2) c = rim;
+      px[static_cast<size_t>(y) * n + x] = c;
     }
-  return EncodePng(n, n, px);
+  auto sprite = engine::Sprite::Make(name, {static_cast<float>(n), static_cast<float>(n)});
+  sprite->border = engine::Vector4(border, border, border, border);
+  sprite->png = EncodePng(n, n, px);
+  return sprite;
 }
 
 }  // namespace
 
-void BuildDemoScene() {
-  auto* root = GameObject::Create("DemoCanvas");
-  root->AddComponent<engine::Canvas>();
-  auto* scaler = root->AddComponent<engine::CanvasScaler>();
-  scaler->set_uiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-  scaler->set_referenceResolution({1280, 720});
-  scaler->set_matchWidthOrHeight(0.5f);
-
-  auto* background = GameObject::Create("Background", root);
-  Stretch(background);
-  AddImage(background, Color(0.08f, 0.10f, 0.16f));
-
-  // A paper panel drawn from a sliced placeholder sprite.
-  auto* panel = GameObject::Create("Panel", root);
-  Place(panel, {760, 440}, {0, 10});
-  auto paper = engine::Sprite::Make("panel_paper", {48, 48});
-  paper->border = engine::Vector4(12, 12, 12, 12);
-  paper->placeholder = Color(0.93f, 0.89f, 0.80f);
-  paper->png = PaperFramePng();
-  auto* panel_image = AddImage(panel, Color::white());
-  panel_image->set_sprite(paper);
-  panel_image->type = engine::Image::ImageType::Sliced;
-
-  auto* title = GameObject::Create("Title", panel);
-  Place(title, {700, 80}, {0, 140});
-  AddText(title, "Detective · 侦探 · 探偵", 48, Color(0.15f, 0.12f, 0.10f));
-
-  auto* subtitle = GameObject::Create("Subtitle", panel);
-  Place(subtitle, {700, 60}, {0, 70});
-  AddText(subtitle, "The program runs headless or in a window.", 24, Color(0.35f, 0.30f, 0.25f));
-
-  auto* start = GameObject::Create("Start", panel);
-  Place(start, {240, 72}, {0, -140});
-  AddImage(start, Color(0.80f, 0.20f, 0.20f));
-  auto* label = GameObject::Create("Label", start);
-  Stretch(label);
-  AddText(label, "Start", 32, Color::white());
-
-  // A faded badge (group alpha) and a clipped strip (rect mask).
-  auto* badge = GameObject::Create("Badge", panel);
-  Place(badge, {120, 120}, {-270, -40});
-  badge->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
-  AddImage(badge, Color(0.10f, 0.35f, 0.80f));
-
-  auto* window = GameObject::Create("Window", panel);
-  Place(window, {120, 120}, {270, -40});
-  window->AddComponent<engine::RectMask2D>();
-  auto* strip = GameObject::Create("Strip", window);
-  Place(strip, {300, 40}, {60, 0});
-  AddImage(strip, Color(0.95f, 0.75f, 0.10f));
+std::shared_ptr<engine::Sprite> DemoSprite(const std::string& content_folder,
+                                           const std::string& name) {
+  // Only plain names: a layout cannot reach outside the sprites folder.
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+    return nullptr;
+  std::string file = content_folder + "/demo/sprites/" + name + ".png";
+  if (auto bytes = engine::ReadFile(file)) {
+    auto sprite = engine::Sprite::Make(name, {});
+    sprite->png = std::move(*bytes);
+    return sprite;
+  }
+  // Drawn in near-white so the layout's colour tints them.
+  if (name == "panel_bg")
+    return FrameSprite(name, 48, 12, 0x5A4A3AFFu, 0x9C8266FFu, 0xE0C890FFu, 0xFFFFFFFFu);
+  if (name == "button_bg")
+    return FrameSprite(name, 24, 6, 0x404040FFu, 0xD0D0D0FFu, 0xF0F0F0FFu, 0xFFFFFFFFu);
+  return nullptr;
 }
 
-bool LoadDemoScene(const GameOptions& /*options*/, std::string& /*error*/) {
-  BuildDemoScene();
+engine::GameObject* LoadDemoLayout(const std::string& content_folder, std::string& error) {
+  std::string path = content_folder + "/demo/demo_layout.json";
+  std::string why;
+  auto layout = engine::Layout::Load(path, &why);
+  if (!layout) {
+    error = "cannot load the demo layout " + path + ": " + why;
+    return nullptr;
+  }
+  engine::LayoutAssets assets;
+  assets.sprite = [content_folder](const std::string& name) {
+    return DemoSprite(content_folder, name);
+  };
+  auto instance = layout->Instantiate(nullptr, &assets);
+  if (!instance) {
+    error = "cannot show the demo layout " + path + ": " + instance.error;
+    return nullptr;
+  }
+  for (const auto& warning : instance.warnings)
+    engine::Debug::LogWarning("demo layout: " + warning);
+  return instance.root;
+}
+
+bool LoadDemoScene(const GameOptions& options, std::string& error) {
+  engine::GameObject* root = LoadDemoLayout(options.content_folder, error);
+  if (!root) return false;
+  root->AddComponent<DemoScreen>();
   return true;
 }
 

@@ -7,9 +7,13 @@ namespace app {
 
 namespace {
 
-SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+SDL_FPoint Lerp(SDL_FPoint a, SDL_FPoint b, float t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
 
-float Length(SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); }
+float Length(SDL_FPoint a, SDL_FPoint b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 // The point at fractions (s along the bottom edge, t up the left edge).
 SDL_FPoint At(const Quad& q, float s, float t) {
@@ -29,7 +33,9 @@ void Geometry(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color
 }  // namespace
 
 SDL_Color ToSdlColor(float r, float g, float b, float a) {
-  auto byte = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255)); };
+  auto byte = [](float f) {
+    return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
+  };
   return SDL_Color{byte(r), byte(g), byte(b), byte(a)};
 }
 
@@ -38,7 +44,8 @@ void FillQuad(SDL_Renderer* r, const Quad& quad, SDL_Color color) {
   Geometry(r, quad, nullptr, color, {});
 }
 
-void DrawTexturedQuad(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color tint, UvRect uv) {
+void DrawTexturedQuad(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color tint,
+                      UvRect uv) {
   if (tint.a == 0) return;
   Geometry(r, quad, texture, tint, uv);
 }
@@ -69,7 +76,13 @@ SlicedQuads SliceQuad(const Quad& quad, const NineSlice& s) {
       int i = row * 3 + col;
       out.quads[i] = Quad{At(quad, xs[col], ys[row]), At(quad, xs[col], ys[row + 1]),
                           At(quad, xs[col + 1], ys[row + 1]), At(quad, xs[col + 1], ys[row])};
-      out.uvs[i] = UvRect{us[col], vs[row], us[col + 1], vs[row + 1]};
+      UvRect uv{us[col], vs[row], us[col + 1], vs[row + 1]};
+      // The stretched middle samples half a texel inside its edges, so a
+      // smoothing filter does not smear the border's colour across it.
+      float hu = 0.5f / s.texture_w, hv = 0.5f / s.texture_h;
+      if (col == 1 && uv.u1 - uv.u0 > 2 * hu) uv.u0 += hu, uv.u1 -= hu;
+      if (row == 1 && uv.v0 - uv.v1 > 2 * hv) uv.v0 -= hv, uv.v1 += hv;
+      out.uvs[i] = uv;
     }
   return out;
 }

@@ -25,11 +25,16 @@ const std::vector<std::string>& FontLibrary::FallbackFiles() {
   return files;
 }
 
-std::string FontLibrary::Locate(const std::string& preferred) { return Locate(preferred, FallbackFiles()); }
+std::string FontLibrary::Locate(const std::string& preferred) {
+  return Locate(preferred, FallbackFiles());
+}
 
-std::string FontLibrary::Locate(const std::string& preferred, const std::vector<std::string>& search) {
+std::string FontLibrary::Locate(const std::string& preferred,
+                                const std::vector<std::string>& search) {
   std::error_code ec;
-  auto usable = [&](const std::string& f) { return !f.empty() && std::filesystem::is_regular_file(f, ec); };
+  auto usable = [&](const std::string& f) {
+    return !f.empty() && std::filesystem::is_regular_file(f, ec);
+  };
   if (usable(preferred)) return preferred;
   if (const char* env = std::getenv("DETECTIVE_FONT"); env && usable(env)) return env;
   for (const auto& f : search)
@@ -63,8 +68,9 @@ TTF_Font* FontLibrary::Get(int size) {
   if (!font) {
     if (!warned_) {
       warned_ = true;
-      engine::Debug::LogWarning(file_.empty() ? std::string("no font found: texts are not drawn")
-                                              : "cannot open the font " + file_ + ": texts are not drawn");
+      engine::Debug::LogWarning(file_.empty()
+                                    ? std::string("no font found: texts are not drawn")
+                                    : "cannot open the font " + file_ + ": texts are not drawn");
     }
     return nullptr;
   }
@@ -90,7 +96,8 @@ TTF_Font* FontLibrary::Get(const std::shared_ptr<engine::Font>& font, int size) 
   }
   if (!ttf) {
     refused_.push_back(font->name);
-    engine::Debug::LogWarning("font " + font->name + " does not open; its texts use the system font");
+    engine::Debug::LogWarning("font " + font->name +
+                              " does not open; its texts use the system font");
     return Get(size);
   }
   own_[key] = Own{font, ttf};

@@ -13,8 +13,12 @@ GameEntry& entry() {
 }
 }  // namespace
 
-void SetGameEntry(GameEntry e) { entry() = std::move(e); }
-bool HasGameEntry() { return static_cast<bool>(entry()); }
+void SetGameEntry(GameEntry e) {
+  entry() = std::move(e);
+}
+bool HasGameEntry() {
+  return static_cast<bool>(entry());
+}
 
 bool RunGameEntry(const GameOptions& options) {
   if (!entry()) return false;

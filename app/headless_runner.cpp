@@ -18,7 +18,9 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t g_interrupted = 0;
-void OnInterrupt(int) { g_interrupted = 1; }
+void OnInterrupt(int) {
+  g_interrupted = 1;
+}
 
 int RunScript(const ProgramOptions& options) {
   auto source = engine::ReadFile(options.script);
@@ -37,7 +39,8 @@ int RunScript(const ProgramOptions& options) {
   ScriptResult result = driver.Run(script);
   std::cout.flush();
   if (!result.ok) {
-    std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), result.line, result.message.c_str());
+    std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), result.line,
+                 result.message.c_str());
     return 1;
   }
   std::printf("script %s passed after %ld frames\n", options.script.c_str(), result.frames);

@@ -15,18 +15,28 @@ std::optional<engine::SystemLanguage> LanguageFromName(std::string_view name) {
     L language;
   };
   static constexpr Entry kNames[] = {
-      {"en", L::English},           {"english", L::English},
-      {"zh", L::ChineseSimplified}, {"zhcn", L::ChineseSimplified},
-      {"zhhans", L::ChineseSimplified}, {"chinese", L::Chinese},
+      {"en", L::English},
+      {"english", L::English},
+      {"zh", L::ChineseSimplified},
+      {"zhcn", L::ChineseSimplified},
+      {"zhhans", L::ChineseSimplified},
+      {"chinese", L::Chinese},
       {"chinesesimplified", L::ChineseSimplified},
-      {"zhtw", L::ChineseTraditional}, {"zhhant", L::ChineseTraditional},
+      {"zhtw", L::ChineseTraditional},
+      {"zhhant", L::ChineseTraditional},
       {"chinesetraditional", L::ChineseTraditional},
-      {"ja", L::Japanese},          {"japanese", L::Japanese},
-      {"ko", L::Korean},            {"korean", L::Korean},
-      {"fr", L::French},            {"french", L::French},
-      {"de", L::German},            {"german", L::German},
-      {"es", L::Spanish},           {"spanish", L::Spanish},
-      {"ru", L::Russian},           {"russian", L::Russian},
+      {"ja", L::Japanese},
+      {"japanese", L::Japanese},
+      {"ko", L::Korean},
+      {"korean", L::Korean},
+      {"fr", L::French},
+      {"french", L::French},
+      {"de", L::German},
+      {"german", L::German},
+      {"es", L::Spanish},
+      {"spanish", L::Spanish},
+      {"ru", L::Russian},
+      {"russian", L::Russian},
   };
   for (const auto& e : kNames)
     if (key == e.key) return e.language;

@@ -28,12 +28,14 @@ SurfacePtr Render(int width, int height, std::string& error) {
     return nullptr;
   }
   EnsureSdlDrawing();
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888));
+  SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888));
   if (!surface) {
     error = SDL_GetError();
     return nullptr;
   }
-  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()));
   if (!renderer) {
     error = SDL_GetError();
     return nullptr;
@@ -56,8 +58,8 @@ std::optional<Pixels> RenderOffscreen(int width, int height) {
   out.rgba.resize(static_cast<size_t>(width) * height);
   SDL_LockSurface(surface.get());
   for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
-                                                        static_cast<size_t>(y) * surface->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
     for (int x = 0; x < width; ++x) out.rgba[static_cast<size_t>(y) * width + x] = row[x];
   }
   SDL_UnlockSurface(surface.get());

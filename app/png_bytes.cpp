@@ -15,9 +15,15 @@ size_t Append(SDL_RWops* rw, const void* data, size_t size, size_t count) {
   out->append(static_cast<const char*>(data), size * count);
   return count;
 }
-Sint64 Size(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-Sint64 Seek(SDL_RWops* rw, Sint64, int) { return Size(rw); }
-size_t NoRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+Sint64 Size(SDL_RWops* rw) {
+  return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+}
+Sint64 Seek(SDL_RWops* rw, Sint64, int) {
+  return Size(rw);
+}
+size_t NoRead(SDL_RWops*, void*, size_t, size_t) {
+  return 0;
+}
 int Close(SDL_RWops* rw) {
   SDL_FreeRW(rw);
   return 0;
@@ -43,11 +49,13 @@ std::string EncodePng(SDL_Surface* surface) {
 
 std::string EncodePng(int width, int height, const std::vector<uint32_t>& rgba) {
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height) return "";
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
   if (!surface) return "";
   SDL_LockSurface(surface);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                            static_cast<size_t>(y) * surface->pitch);
     for (int x = 0; x < width; ++x) row[x] = rgba[static_cast<size_t>(y) * width + x];
   }
   SDL_UnlockSurface(surface);

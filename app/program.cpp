@@ -59,7 +59,8 @@ int RunProgram(const ProgramOptions& options) {
   std::unique_ptr<WindowRunner> window;
   if (!options.game.headless) {
     window = WindowRunner::Open(options, error);
-    if (!window) std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
+    if (!window)
+      std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
   }
 
   // Scripted and frame-counted runs step a manual clock exactly; the others

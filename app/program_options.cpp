@@ -36,7 +36,8 @@ bool ParseScreenSize(const std::string& text, int& width, int& height) {
 bool IsChannelName(const std::string& text) {
   if (text.empty() || text.size() > 64) return false;
   for (char c : text) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    bool ok =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     if (!ok) return false;
   }
   return true;
@@ -44,16 +45,21 @@ bool IsChannelName(const std::string& text) {
 
 }  // namespace
 
-std::string ProgramVersion() { return DETECTIVE_VERSION; }
+std::string ProgramVersion() {
+  return DETECTIVE_VERSION;
+}
 
 std::string DefaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/detective";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::string(xdg) + "/detective";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::string(home) + "/.local/share/detective";
   return "detective-data";
 }
 
-std::string DefaultContentFolder() { return DETECTIVE_CONTENT_DIR; }
+std::string DefaultContentFolder() {
+  return DETECTIVE_CONTENT_DIR;
+}
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
@@ -62,21 +68,25 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   g.data_folder = DefaultDataFolder();
   g.content_folder = DefaultContentFolder();
 
-  CLI::App cli{"The detective game. Opens a window when a display is there; --headless runs "
-               "without one, and --script drives a headless run line by line.",
-               args.empty() ? "detective" : args[0]};
+  CLI::App cli{
+      "The detective game. Opens a window when a display is there; --headless runs "
+      "without one, and --script drives a headless run line by line.",
+      args.empty() ? "detective" : args[0]};
   cli.set_version_flag("--version", "detective " + ProgramVersion());
 
   cli.add_option("--data", g.data_folder, "Folder for saves and preferences")
-      ->type_name("DIR")->capture_default_str();
+      ->type_name("DIR")
+      ->capture_default_str();
   cli.add_option("--content", g.content_folder, "Folder of the game's content")
-      ->type_name("DIR")->capture_default_str();
+      ->type_name("DIR")
+      ->capture_default_str();
   cli.add_option("--channel", g.channel, "Distribution channel to play as (default: the build's)")
       ->type_name("NAME")
       ->check([](const std::string& v) {
         return IsChannelName(v) ? std::string() : "a channel name is letters, digits and _";
       });
-  cli.add_option("--language", g.language, "Language: en, zh, ja or a language name (default: system)")
+  cli.add_option("--language", g.language,
+                 "Language: en, zh, ja or a language name (default: system)")
       ->type_name("LANG")
       ->check([](const std::string& v) {
         return LanguageFromName(v) ? std::string() : "unknown language '" + v + "'";
@@ -98,7 +108,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--web-host", g.hosts.web, "The maker's web services")->type_name("URL");
   cli.add_option("--time-host", g.hosts.time, "The maker's time service")->type_name("URL");
   cli.add_option("--ntp-host", g.hosts.ntp, "NTP server")->type_name("HOST[:PORT]");
-  cli.add_option("--storage-host", g.hosts.storage, "Object storage for cloud saves")->type_name("URL");
+  cli.add_option("--storage-host", g.hosts.storage, "Object storage for cloud saves")
+      ->type_name("URL");
   cli.add_option("--mail-host", g.hosts.mail, "Mail server for feedback")->type_name("HOST[:PORT]");
 
   cli.add_flag("--headless", g.headless, "Run without a window");

@@ -61,7 +61,9 @@ void SetComponentDescriber(const engine::TypeInfo& type, ComponentDescriber desc
   describers()[&type] = std::move(describer);
 }
 
-void HideComponentType(const engine::TypeInfo& type) { hidden().push_back(&type); }
+void HideComponentType(const engine::TypeInfo& type) {
+  hidden().push_back(&type);
+}
 
 std::string DumpObject(const engine::GameObject& object) {
   std::string out;
@@ -79,12 +81,23 @@ std::string QuoteText(const std::string& text) {
   std::string out = "\"";
   for (char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default: out += c;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        out += c;
     }
   }
   return out + "\"";

@@ -8,7 +8,9 @@
 namespace app {
 
 namespace {
-bool Usable(const engine::GameObject* o) { return o && o->IsAlive() && !o->IsBeingDestroyed(); }
+bool Usable(const engine::GameObject* o) {
+  return o && o->IsAlive() && !o->IsBeingDestroyed();
+}
 }  // namespace
 
 engine::GameObject* FindByPath(std::string_view path) {
@@ -28,18 +30,25 @@ engine::GameObject* FindByPath(std::string_view path) {
   std::string_view first = path.substr(0, slash);
   for (const auto& root : runtime.roots()) {
     if (root->name() != first) continue;
-    engine::GameObject* hit = slash == std::string_view::npos ? root.get() : root->FindChild(path.substr(slash + 1));
+    engine::GameObject* hit =
+        slash == std::string_view::npos ? root.get() : root->FindChild(path.substr(slash + 1));
     if (consider(hit)) return hit;
   }
-  if (slash != std::string_view::npos || fallback) return fallback;
+  if (fallback) return fallback;
 
-  // A bare name: breadth first over the whole scene.
+  // Not from a root: the first name anywhere (breadth first), the rest below it.
+  std::string_view rest =
+      slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   std::deque<engine::GameObject*> queue;
-  for (const auto& root : runtime.roots()) queue.push_back(root.get());
+  for (const auto& root : runtime.roots())
+    for (const auto& child : root->children()) queue.push_back(child.get());
   while (!queue.empty()) {
     engine::GameObject* o = queue.front();
     queue.pop_front();
-    if (o->name() == path && consider(o)) return o;
+    if (o->name() == first) {
+      engine::GameObject* hit = rest.empty() ? o : o->FindChild(rest);
+      if (consider(hit)) return hit;
+    }
     for (const auto& child : o->children()) queue.push_back(child.get());
   }
   return fallback;

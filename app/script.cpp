@@ -22,7 +22,9 @@ struct Tokens {
   std::string error;
 };
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 Tokens Tokenize(std::string_view line) {
   Tokens out;
@@ -204,17 +206,28 @@ LineResult ParseLine(std::string_view line) {
 
 const char* ScriptOpName(ScriptOp op) {
   switch (op) {
-    case ScriptOp::Frames: return "frames";
-    case ScriptOp::Wait: return "wait";
-    case ScriptOp::Tap: return "tap";
-    case ScriptOp::TapAt: return "tap-at";
-    case ScriptOp::Key: return "key";
-    case ScriptOp::Pause: return "pause";
-    case ScriptOp::Resume: return "resume";
-    case ScriptOp::Dump: return "dump";
-    case ScriptOp::Screenshot: return "screenshot";
-    case ScriptOp::Expect: return "expect";
-    case ScriptOp::Quit: return "quit";
+    case ScriptOp::Frames:
+      return "frames";
+    case ScriptOp::Wait:
+      return "wait";
+    case ScriptOp::Tap:
+      return "tap";
+    case ScriptOp::TapAt:
+      return "tap-at";
+    case ScriptOp::Key:
+      return "key";
+    case ScriptOp::Pause:
+      return "pause";
+    case ScriptOp::Resume:
+      return "resume";
+    case ScriptOp::Dump:
+      return "dump";
+    case ScriptOp::Screenshot:
+      return "screenshot";
+    case ScriptOp::Expect:
+      return "expect";
+    case ScriptOp::Quit:
+      return "quit";
   }
   return "?";
 }

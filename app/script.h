@@ -22,17 +22,29 @@
 
 namespace app {
 
-enum class ScriptOp { Frames, Wait, Tap, TapAt, Key, Pause, Resume, Dump, Screenshot, Expect, Quit };
+enum class ScriptOp {
+  Frames,
+  Wait,
+  Tap,
+  TapAt,
+  Key,
+  Pause,
+  Resume,
+  Dump,
+  Screenshot,
+  Expect,
+  Quit
+};
 
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
   int line = 0;
-  long count = 0;       // frames
-  double seconds = 0;   // wait
-  float x = 0, y = 0;   // tap-at
+  long count = 0;      // frames
+  double seconds = 0;  // wait
+  float x = 0, y = 0;  // tap-at
   engine::KeyCode key = engine::KeyCode::None;
-  std::string path;     // tap, dump, expect; screenshot: the file
-  std::string text;     // expect
+  std::string path;  // tap, dump, expect; screenshot: the file
+  std::string text;  // expect
 };
 
 struct ScriptError {

@@ -8,7 +8,8 @@
 
 namespace app {
 
-ScriptDriver::ScriptDriver(ScriptHooks hooks, std::ostream& out) : hooks_(std::move(hooks)), out_(out) {
+ScriptDriver::ScriptDriver(ScriptHooks hooks, std::ostream& out)
+    : hooks_(std::move(hooks)), out_(out) {
   if (!hooks_.step) hooks_.step = [](double dt) { engine::Runtime::Get().Step(dt); };
   if (!hooks_.pointer)
     hooks_.pointer = [](engine::Vector2f p, bool down) { engine::Input::SetPointer(p, down); };
@@ -47,10 +48,14 @@ ScriptResult ScriptDriver::Run(const ParsedScript& script) {
 
 std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& quit) {
   switch (c.op) {
-    case ScriptOp::Frames: return Frames(c.count);
-    case ScriptOp::Wait: return Wait(c.seconds);
-    case ScriptOp::Tap: return Tap(c.path);
-    case ScriptOp::TapAt: return TapAt({c.x, c.y});
+    case ScriptOp::Frames:
+      return Frames(c.count);
+    case ScriptOp::Wait:
+      return Wait(c.seconds);
+    case ScriptOp::Tap:
+      return Tap(c.path);
+    case ScriptOp::TapAt:
+      return TapAt({c.x, c.y});
     case ScriptOp::Key:
       engine::Input::PressKey(c.key);
       return Step(kFrame);
@@ -60,14 +65,18 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
     case ScriptOp::Resume:
       engine::Runtime::Get().SetApplicationPause(false);
       return std::nullopt;
-    case ScriptOp::Dump: return Dump(c.path);
+    case ScriptOp::Dump:
+      return Dump(c.path);
     case ScriptOp::Screenshot:
       if (!hooks_.screenshot) return std::string("this run cannot draw");
       if (auto error = hooks_.screenshot(c.path)) return "cannot write " + c.path + ": " + *error;
       out_ << "screenshot saved to " << c.path << "\n";
       return std::nullopt;
-    case ScriptOp::Expect: return Expect(c.path, c.text);
-    case ScriptOp::Quit: quit = true; return std::nullopt;
+    case ScriptOp::Expect:
+      return Expect(c.path, c.text);
+    case ScriptOp::Quit:
+      quit = true;
+      return std::nullopt;
   }
   return std::string("unknown command");
 }
@@ -106,8 +115,8 @@ std::optional<std::string> ScriptDriver::TapAt(engine::Vector2f point) {
     if (point.x >= size.x || point.y >= size.y)
       return "point " + std::to_string(static_cast<int>(point.x)) + "," +
              std::to_string(static_cast<int>(point.y)) + " is outside the " +
-             std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
-             " screen";
+             std::to_string(static_cast<int>(size.x)) + "x" +
+             std::to_string(static_cast<int>(size.y)) + " screen";
   }
   // Down in one frame, up in the next: the event system sees a press and a
   // release, as from a finger.
@@ -133,7 +142,8 @@ std::optional<std::string> ScriptDriver::Expect(const std::string& path, const s
   if (!hooks_.text_under) return std::string("this run has no texts");
   auto shown = hooks_.text_under(*object);
   if (!shown) return "'" + path + "' has no text";
-  if (*shown != text) return "'" + path + "' reads " + QuoteText(*shown) + ", expected " + QuoteText(text);
+  if (*shown != text)
+    return "'" + path + "' reads " + QuoteText(*shown) + ", expected " + QuoteText(text);
   return std::nullopt;
 }
 

@@ -8,16 +8,20 @@
 #include "app/canvas_hooks.h"
 #include "app/canvas_renderer.h"
 #include "app/font_library.h"
+#include "app/mixer_output.h"
 #include "app/sdl_context.h"
 #include "app/sdl_keys.h"
+#include "app/text_entry.h"
 #include "engine/application.h"
+#include "engine/audio_output.h"
 #include "engine/debug.h"
 #include "engine/input.h"
 #include "engine/runtime.h"
 
 namespace app {
 
-std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, std::string& error) {
+std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options,
+                                                 std::string& error) {
   // Touch arrives as finger events of its own; no doubled mouse events.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -57,7 +61,8 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, 
     error = SDL_GetError();
     return nullptr;
   }
-  w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  w->renderer_ =
+      SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!w->renderer_) {
     error = SDL_GetError();
@@ -69,10 +74,22 @@ std::unique_ptr<WindowRunner> WindowRunner::Open(const ProgramOptions& options, 
   SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   EnsureSdlDrawing();
+  if (!options.mute) {
+    std::string why;
+    w->mixer_ = MixerOutput::Open(why);
+    if (w->mixer_)
+      engine::AudioOutput::Install(w->mixer_);
+    else
+      engine::Debug::LogWarning("no sound: " + why);
+  }
   return w;
 }
 
 WindowRunner::~WindowRunner() {
+  if (mixer_) {
+    engine::AudioOutput::Install(nullptr);
+    mixer_.reset();
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -94,22 +111,36 @@ void WindowRunner::HandleEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: closed_ = true; break;
+      case SDL_QUIT:
+        closed_ = true;
+        break;
+      case SDL_TEXTINPUT:
+        TypeIntoFocusedField(e.text.text);
+        break;
       case SDL_KEYDOWN:
+        // Editing keys go to a focused field first.
+        if (e.key.keysym.sym == SDLK_BACKSPACE && EraseInFocusedField()) break;
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+            !e.key.repeat && EndEditInFocusedField())
+          break;
+        [[fallthrough]];
       case SDL_KEYUP:
         if (e.key.repeat) break;
-        if (auto key = KeyFromSdl(e.key.keysym.sym)) engine::Input::SetKey(*key, e.type == SDL_KEYDOWN);
+        if (auto key = KeyFromSdl(e.key.keysym.sym))
+          engine::Input::SetKey(*key, e.type == SDL_KEYDOWN);
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // With a logical size set, SDL already gives screen pixels.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         pointer_down_ = e.type == SDL_MOUSEBUTTONDOWN;
-        FeedPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}, pointer_down_);
+        FeedPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                    pointer_down_);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        FeedPointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}, pointer_down_);
+        FeedPointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                    pointer_down_);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -122,16 +153,30 @@ void WindowRunner::HandleEvents() {
       }
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED: runtime.SetApplicationPause(true); break;
-          case SDL_WINDOWEVENT_RESTORED: if (runtime.isPaused()) runtime.SetApplicationPause(false); break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED: runtime.SetApplicationFocus(true); break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: runtime.SetApplicationFocus(false); break;
-          default: break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            runtime.SetApplicationPause(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            if (runtime.isPaused()) runtime.SetApplicationPause(false);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            runtime.SetApplicationFocus(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            runtime.SetApplicationFocus(false);
+            break;
+          default:
+            break;
         }
         break;
-      case SDL_APP_WILLENTERBACKGROUND: runtime.SetApplicationPause(true); break;
-      case SDL_APP_DIDENTERFOREGROUND: if (runtime.isPaused()) runtime.SetApplicationPause(false); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        runtime.SetApplicationPause(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        if (runtime.isPaused()) runtime.SetApplicationPause(false);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -139,6 +184,7 @@ void WindowRunner::HandleEvents() {
 int WindowRunner::Run(const ProgramOptions& options) {
   auto& runtime = engine::Runtime::Get();
   CanvasRenderer canvas(renderer_, FontLibrary::Shared());
+  SDL_StartTextInput();
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const double frame = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();

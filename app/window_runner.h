@@ -8,6 +8,9 @@
 #include "app/program_options.h"
 
 struct SDL_Window;
+namespace app {
+class MixerOutput;
+}
 struct SDL_Renderer;
 
 namespace app {
@@ -32,6 +35,7 @@ class WindowRunner {
   bool closed_ = false;
   bool pointer_down_ = false;
   int screen_w_ = 0, screen_h_ = 0;
+  std::shared_ptr<MixerOutput> mixer_;
 };
 
 }  // namespace app

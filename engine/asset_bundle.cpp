@@ -21,7 +21,8 @@ namespace {
 
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
          });
 }
 
@@ -33,7 +34,8 @@ std::vector<AssetRef>& Orphans() {
 
 }  // namespace
 
-std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::string* error) {
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path,
+                                                       std::string* error) {
   auto data = ReadFile(path);
   if (!data) {
     std::string what = "AssetBundle: cannot read " + path + " (missing or unreadable)";
@@ -78,7 +80,8 @@ bool AssetBundle::ReadIndex(std::string* error) {
     return false;
   };
   if (j.is_discarded() || !j.is_object()) return bad("not a JSON object");
-  if (!j.contains("format") || !j["format"].is_number_integer() || j["format"].get<int>() != bundle_format::kFormat)
+  if (!j.contains("format") || !j["format"].is_number_integer() ||
+      j["format"].get<int>() != bundle_format::kFormat)
     return bad("unknown format version");
   if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
     return bad("no bundle name");
@@ -99,23 +102,30 @@ bool AssetBundle::ReadIndex(std::string* error) {
     e.name = a["name"].get<std::string>();
     e.file = a["file"].get<std::string>();
     auto type = bundle_format::AssetTypeFromName(a["type"].get<std::string>());
-    if (!type) return bad("asset \"" + e.name + "\" has unknown type \"" + a["type"].get<std::string>() + "\"");
+    if (!type)
+      return bad("asset \"" + e.name + "\" has unknown type \"" + a["type"].get<std::string>() +
+                 "\"");
     e.type = *type;
-    if (!zip_->Has(e.file)) return bad("asset \"" + e.name + "\" names missing entry \"" + e.file + "\"");
+    if (!zip_->Has(e.file))
+      return bad("asset \"" + e.name + "\" names missing entry \"" + e.file + "\"");
     if (a.contains("border")) {
       std::string why_border;
-      if (!ParseSpriteBorder(a["border"], &e.border, &why_border)) return bad("asset \"" + e.name + "\": " + why_border);
+      if (!ParseSpriteBorder(a["border"], &e.border, &why_border))
+        return bad("asset \"" + e.name + "\": " + why_border);
     }
     entries_.push_back(std::move(e));
   }
   return true;
 }
 
-std::string AssetBundle::Describe() const { return "AssetBundle '" + name() + "' (" + path_ + ")"; }
+std::string AssetBundle::Describe() const {
+  return "AssetBundle '" + name() + "' (" + path_ + ")";
+}
 
 bool AssetBundle::Contains(const std::string& name) const {
   if (unloaded_) return false;
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return SameName(e.name, name); });
+  return std::any_of(entries_.begin(), entries_.end(),
+                     [&](const Entry& e) { return SameName(e.name, name); });
 }
 
 std::vector<std::string> AssetBundle::GetAllAssetNames() const {
@@ -139,19 +149,18 @@ AssetRef AssetBundle::Make(const Entry& e) {
       case AssetType::TextAsset:
         keep(std::make_shared<TextAsset>(e.name, std::move(*bytes)));
         break;
-      case AssetType::Font:
-      {
+      case AssetType::Font: {
         auto font = Font::Make(e.name);
         font->data = std::move(*bytes);
         asset = font;
-      }
-        break;
+      } break;
       case AssetType::AudioClip:
         if (auto clip = AudioClip::FromWav(e.name, std::move(*bytes), &why)) keep(clip);
         break;
       case AssetType::Sprite: {
         bool placeholder = e.file.size() > 5 && e.file.compare(e.file.size() - 5, 5, ".json") == 0;
-        auto sprite = placeholder ? SpriteFromDescriptor(e.name, *bytes, &why) : SpriteFromPng(e.name, std::move(*bytes), &why);
+        auto sprite = placeholder ? SpriteFromDescriptor(e.name, *bytes, &why)
+                                  : SpriteFromPng(e.name, std::move(*bytes), &why);
         if (sprite && !(e.border == Vector4())) sprite->border = e.border;
         asset = sprite;
         break;
@@ -196,7 +205,8 @@ std::vector<AssetRef> AssetBundle::LoadAllAssets(AssetType type) {
   return out;
 }
 
-std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name, AssetType type) {
+std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(const std::string& name,
+                                                                AssetType type) {
   return BundleStreaming::Get().LoadAsset(shared_from_this(), name, type);
 }
 

@@ -20,8 +20,10 @@ class AssetBundle final : public Object, public std::enable_shared_from_this<Ass
  public:
   // nullptr (and an error log naming the file and the fault) when the file
   // is missing or not a sound bundle; `error` gets the same text.
-  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string* error = nullptr);
-  static std::shared_ptr<AssetBundle> LoadFromMemory(std::string data, const std::string& label = "<memory>",
+  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path,
+                                                   std::string* error = nullptr);
+  static std::shared_ptr<AssetBundle> LoadFromMemory(std::string data,
+                                                     const std::string& label = "<memory>",
                                                      std::string* error = nullptr);
   // Reads the file over the next frames; done with the bundle or null.
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(const std::string& path);
@@ -46,7 +48,8 @@ class AssetBundle final : public Object, public std::enable_shared_from_this<Ass
   }
   std::vector<AssetRef> LoadAllAssets(AssetType type = AssetType::Any);
   // Done on a later frame, with the asset or null.
-  std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name, AssetType type = AssetType::Any);
+  std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name,
+                                                     AssetType type = AssetType::Any);
   template <class T>
   std::shared_ptr<AssetBundleRequest> LoadAssetAsync(const std::string& name) {
     return LoadAssetAsync(name, AssetTypeOf<T>());

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(const std::string& text, std::string* error) {
+std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(const std::string& text,
+                                                                std::string* error) {
   auto fail = [&](const std::string& what) -> std::shared_ptr<AssetBundleManifest> {
     if (error) *error = what;
     return nullptr;
@@ -20,15 +21,18 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(const std::strin
   auto m = std::make_shared<AssetBundleManifest>();
   m->set_name(bundle_format::kManifestAsset);
   for (auto& b : j["bundles"]) {
-    if (!b.is_object() || !b.contains("name") || !b["name"].is_string() || b["name"].get<std::string>().empty())
+    if (!b.is_object() || !b.contains("name") || !b["name"].is_string() ||
+        b["name"].get<std::string>().empty())
       return fail("manifest has a bundle without a name");
     std::string name = b["name"].get<std::string>();
     if (m->deps_.count(name)) return fail("manifest lists bundle \"" + name + "\" twice");
     std::vector<std::string> deps;
     if (b.contains("dependencies")) {
-      if (!b["dependencies"].is_array()) return fail("manifest bundle \"" + name + "\" has a bad dependency list");
+      if (!b["dependencies"].is_array())
+        return fail("manifest bundle \"" + name + "\" has a bad dependency list");
       for (auto& d : b["dependencies"]) {
-        if (!d.is_string()) return fail("manifest bundle \"" + name + "\" has a dependency that is not a name");
+        if (!d.is_string())
+          return fail("manifest bundle \"" + name + "\" has a dependency that is not a name");
         deps.push_back(d.get<std::string>());
       }
     }
@@ -37,11 +41,13 @@ std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(const std::strin
   }
   for (auto& [name, deps] : m->deps_)
     for (auto& d : deps)
-      if (!m->deps_.count(d)) return fail("manifest bundle \"" + name + "\" depends on unknown bundle \"" + d + "\"");
+      if (!m->deps_.count(d))
+        return fail("manifest bundle \"" + name + "\" depends on unknown bundle \"" + d + "\"");
   return m;
 }
 
-std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundle) const {
+std::vector<std::string> AssetBundleManifest::GetDirectDependencies(
+    const std::string& bundle) const {
   auto it = deps_.find(bundle);
   return it == deps_.end() ? std::vector<std::string>{} : it->second;
 }

@@ -5,20 +5,12 @@
 
 #include "engine/asset_bundle.h"
 #include "engine/debug.h"
-#include "engine/runtime.h"
+#include "engine/runtime_local.h"
 
 namespace engine {
 
-namespace {
-std::weak_ptr<BundleStreaming> g_streaming;  // owned by the runtime's system list
-}
-
 BundleStreaming& BundleStreaming::Get() {
-  if (auto live = g_streaming.lock()) return *live;
-  auto streaming = std::make_shared<BundleStreaming>();
-  g_streaming = streaming;
-  Runtime::Get().AddSystem(FramePhase::EarlyUpdate, [streaming] { streaming->Pump(); });
-  return *streaming;
+  return RuntimeLocal<BundleStreaming>::Get(FramePhase::EarlyUpdate);
 }
 
 std::shared_ptr<AssetBundleCreateRequest> BundleStreaming::Open(const std::string& path) {
@@ -30,8 +22,8 @@ std::shared_ptr<AssetBundleCreateRequest> BundleStreaming::Open(const std::strin
   return request;
 }
 
-std::shared_ptr<AssetBundleRequest> BundleStreaming::LoadAsset(std::shared_ptr<AssetBundle> bundle, std::string name,
-                                                               AssetType type) {
+std::shared_ptr<AssetBundleRequest> BundleStreaming::LoadAsset(std::shared_ptr<AssetBundle> bundle,
+                                                               std::string name, AssetType type) {
   auto request = std::make_shared<AssetBundleRequest>();
   loads_.push_back({request, std::move(bundle), std::move(name), type});
   return request;
@@ -55,7 +47,8 @@ bool BundleStreaming::Advance(PendingOpen& open) {
     open.data.reserve(static_cast<size_t>(size));
   }
   if (open.data.size() < open.size) {
-    size_t want = static_cast<size_t>(std::min<uint64_t>(bytes_per_frame_, open.size - open.data.size()));
+    size_t want =
+        static_cast<size_t>(std::min<uint64_t>(bytes_per_frame_, open.size - open.data.size()));
     size_t at = open.data.size();
     open.data.resize(at + want);
     open.file->read(open.data.data() + at, static_cast<std::streamsize>(want));
@@ -84,7 +77,8 @@ void BundleStreaming::Pump() {
   auto loads = std::move(loads_);
   loads_.clear();
   for (auto& load : loads) {
-    if (load.bundle && !load.bundle->isUnloaded()) load.request->asset_ = load.bundle->LoadAsset(load.name, load.type);
+    if (load.bundle && !load.bundle->isUnloaded())
+      load.request->asset_ = load.bundle->LoadAsset(load.name, load.type);
     done.push_back(load.request);
   }
   for (auto& op : done) op->Complete();

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/async_operation.h"
 #include "engine/asset.h"
+#include "engine/async_operation.h"
 
 namespace engine {
 
@@ -50,14 +50,15 @@ class BundleStreaming {
   static BundleStreaming& Get();
 
   std::shared_ptr<AssetBundleCreateRequest> Open(const std::string& path);
-  std::shared_ptr<AssetBundleRequest> LoadAsset(std::shared_ptr<AssetBundle> bundle, std::string name,
-                                                AssetType type);
+  std::shared_ptr<AssetBundleRequest> LoadAsset(std::shared_ptr<AssetBundle> bundle,
+                                                std::string name, AssetType type);
   // Bytes read per frame while opening (tests make it small to see progress).
   void set_bytes_per_frame(size_t bytes) { bytes_per_frame_ = bytes ? bytes : 1; }
   size_t bytes_per_frame() const { return bytes_per_frame_; }
   int pending() const { return static_cast<int>(opens_.size() + loads_.size()); }
 
   void Pump();
+  void Tick() { Pump(); }
 
  private:
   struct PendingOpen {

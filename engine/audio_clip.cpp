@@ -4,7 +4,8 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string bytes, std::string* error) {
+std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string bytes,
+                                              std::string* error) {
   auto info = ParseWavHeader(bytes, error);
   if (!info) return nullptr;
   return std::make_shared<AudioClip>(std::move(name), info->length, info->channels, info->frequency,

@@ -17,7 +17,8 @@ class AudioClip final : public Asset {
     set_name(std::move(name));
   }
   // A clip from WAV bytes, or nullptr with `error` set.
-  static std::shared_ptr<AudioClip> FromWav(std::string name, std::string bytes, std::string* error = nullptr);
+  static std::shared_ptr<AudioClip> FromWav(std::string name, std::string bytes,
+                                            std::string* error = nullptr);
 
   AssetType assetType() const override { return kType; }
   double length() const { return length_; }

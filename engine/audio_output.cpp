@@ -16,11 +16,15 @@ struct PlayLogState {
   void Tick() {}
 };
 
-PlayLogState& LogState() { return RuntimeLocal<PlayLogState>::Get(FramePhase::LateUpdate); }
+PlayLogState& LogState() {
+  return RuntimeLocal<PlayLogState>::Get(FramePhase::LateUpdate);
+}
 
 }  // namespace
 
-void AudioOutput::Install(std::shared_ptr<AudioOutput> output) { Installed() = std::move(output); }
+void AudioOutput::Install(std::shared_ptr<AudioOutput> output) {
+  Installed() = std::move(output);
+}
 
 AudioOutput& AudioOutput::Current() {
   static AudioOutput silent;
@@ -28,15 +32,20 @@ AudioOutput& AudioOutput::Current() {
   return installed ? *installed : silent;
 }
 
-const std::vector<AudioPlayRecord>& AudioPlayLog::Entries() { return LogState().entries; }
+const std::vector<AudioPlayRecord>& AudioPlayLog::Entries() {
+  return LogState().entries;
+}
 
 void AudioPlayLog::Add(AudioPlayRecord record) {
   auto& entries = LogState().entries;
-  if (entries.size() >= 10000) entries.erase(entries.begin(), entries.begin() + 5000);  // bounded on long runs
+  if (entries.size() >= 10000)
+    entries.erase(entries.begin(), entries.begin() + 5000);  // bounded on long runs
   entries.push_back(std::move(record));
 }
 
-void AudioPlayLog::Clear() { LogState().entries.clear(); }
+void AudioPlayLog::Clear() {
+  LogState().entries.clear();
+}
 
 int AudioPlayLog::Count(const std::string& clip) {
   int n = 0;

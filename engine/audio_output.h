@@ -16,9 +16,11 @@ class AudioOutput {
  public:
   virtual ~AudioOutput() = default;
   // The source's clip from `from_seconds` on (looping per the source).
-  virtual void Play(const AudioSource& /*source*/, const AudioClip& /*clip*/, double /*from_seconds*/) {}
+  virtual void Play(const AudioSource& /*source*/, const AudioClip& /*clip*/,
+                    double /*from_seconds*/) {}
   // One more voice over whatever the source plays.
-  virtual void PlayOneShot(const AudioSource& /*source*/, const AudioClip& /*clip*/, float /*volume*/) {}
+  virtual void PlayOneShot(const AudioSource& /*source*/, const AudioClip& /*clip*/,
+                           float /*volume*/) {}
   virtual void Pause(const AudioSource& /*source*/) {}
   virtual void Resume(const AudioSource& /*source*/) {}
   // Ends every voice of the source.
@@ -35,7 +37,7 @@ struct AudioPlayRecord {
   std::string source;  // path of the source's object
   std::string clip;
   bool oneShot = false;
-  double time = 0;     // unscaled runtime time when it started
+  double time = 0;  // unscaled runtime time when it started
   bool operator==(const AudioPlayRecord&) const = default;
 };
 

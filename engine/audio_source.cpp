@@ -45,7 +45,8 @@ void AudioSource::set_mute(bool mute) {
 }
 
 void AudioSource::Record(const AudioClip& clip, bool one_shot) {
-  AudioPlayLog::Add({gameObject() ? gameObject()->Path() : "", clip.name(), one_shot, Runtime::Get().unscaledTime()});
+  AudioPlayLog::Add({gameObject() ? gameObject()->Path() : "", clip.name(), one_shot,
+                     Runtime::Get().unscaledTime()});
 }
 
 void AudioSource::Play() {
@@ -90,12 +91,15 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume_scal
   }
   if (!isActiveAndEnabled()) return;
   Record(*clip, true);
-  AudioOutput::Current().PlayOneShot(*this, *clip, std::clamp(volume_scale, 0.0f, 1.0f) * (mute_ ? 0 : volume_));
+  AudioOutput::Current().PlayOneShot(*this, *clip,
+                                     std::clamp(volume_scale, 0.0f, 1.0f) * (mute_ ? 0 : volume_));
   one_shots_.push_back({std::move(clip), 0});
   one_shots_.back().left = one_shots_.back().clip->length();
 }
 
-bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !one_shots_.empty()); }
+bool AudioSource::isPlaying() const {
+  return !paused_ && (playing_ || !one_shots_.empty());
+}
 
 void AudioSource::set_time(double seconds) {
   double length = clip_ ? clip_->length() : 0;
@@ -106,9 +110,13 @@ void AudioSource::OnEnable() {
   if (play_on_awake_ && clip_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+  Stop();
+}
 
 void AudioSource::Update() {
   if (paused_) return;

@@ -8,8 +8,9 @@ namespace engine::bundle_format {
 namespace {
 bool EndsWith(const std::string& s, const std::string& suffix) {
   if (s.size() < suffix.size()) return false;
-  return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(), [](char a, char b) {
+    return a == std::tolower(static_cast<unsigned char>(b));
+  });
 }
 }  // namespace
 
@@ -26,20 +27,22 @@ std::optional<SourceKind> ClassifySource(const std::string& file) {
     AssetType type;
   };
   static const Ext kExts[] = {
-      {".png", AssetType::Sprite},    {".wav", AssetType::AudioClip},  {".ttf", AssetType::Font},
-      {".otf", AssetType::Font},      {".json", AssetType::TextAsset}, {".txt", AssetType::TextAsset},
+      {".png", AssetType::Sprite},      {".wav", AssetType::AudioClip},
+      {".ttf", AssetType::Font},        {".otf", AssetType::Font},
+      {".json", AssetType::TextAsset},  {".txt", AssetType::TextAsset},
       {".bytes", AssetType::TextAsset},
   };
   for (auto& e : kExts) {
     std::string ext = e.ext;
-    if (EndsWith(file, ext) && file.size() > ext.size()) return SourceKind{e.type, stem(ext.size()), false};
+    if (EndsWith(file, ext) && file.size() > ext.size())
+      return SourceKind{e.type, stem(ext.size()), false};
   }
   return std::nullopt;
 }
 
 std::optional<AssetType> AssetTypeFromName(const std::string& n) {
-  for (AssetType t : {AssetType::TextAsset, AssetType::Sprite, AssetType::AudioClip, AssetType::Font,
-                      AssetType::AssetBundleManifest})
+  for (AssetType t : {AssetType::TextAsset, AssetType::Sprite, AssetType::AudioClip,
+                      AssetType::Font, AssetType::AssetBundleManifest})
     if (n == AssetTypeName(t)) return t;
   return std::nullopt;
 }

@@ -3,7 +3,8 @@
 // loader. Every bundle holds "index.json":
 //   {"format": 1, "name": "prefabs", "dependencies": ["commtex"],
 //    "assets": [{"name": "Window_Start", "type": "TextAsset", "file": "assets/Window_Start.json"},
-//               {"name": "frame", "type": "Sprite", "file": "assets/frame.png", "border": [8, 8, 8, 8]}]}
+//               {"name": "frame", "type": "Sprite", "file": "assets/frame.png", "border": [8, 8, 8,
+//               8]}]}
 // The manifest bundle holds one asset "AssetBundleManifest" whose file is
 //   {"bundles": [{"name": "prefabs", "dependencies": ["commtex"]}, ...]}
 #include <optional>

@@ -51,7 +51,9 @@ class DOTween {
   static int Kill(const Object* target, bool complete = false) {
     return TweenManager::Get().Kill(target, complete);
   }
-  static int Kill(const void* key, bool complete = false) { return TweenManager::Get().Kill(key, complete); }
+  static int Kill(const void* key, bool complete = false) {
+    return TweenManager::Get().Kill(key, complete);
+  }
   static int Complete(const Object* target) { return TweenManager::Get().Complete(target); }
   static int Complete(const void* key) { return TweenManager::Get().Complete(key); }
   static int Pause(const Object* target) { return TweenManager::Get().Pause(target); }

@@ -5,6 +5,8 @@
 #include "engine/execute_events.h"
 #include "engine/graphic_raycaster.h"
 #include "engine/input.h"
+#include "engine/input_field.h"
+#include "engine/selectable.h"
 #include "engine/layout_fields.h"
 #include "engine/runtime_local.h"
 
@@ -101,6 +103,14 @@ std::vector<RaycastResult> EventSystem::RaycastAllAt(Vector2 screen) {
   return results;
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+  GameObject* old = selected_.get();
+  if (old == object) return;
+  selected_ = object;
+  if (!old) return;
+  for (auto* s : old->GetComponents<Selectable>()) Guarded("OnDeselect", [&] { s->OnDeselect(); });
+}
+
 bool EventSystem::IsPointerOverGameObject() const { return pointer_.pointerEnter.get() != nullptr; }
 
 void EventSystem::Process() {
@@ -119,6 +129,9 @@ void EventSystem::Process() {
   d.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
   GameObject* current = d.pointerCurrentRaycast.gameObject;
 
+  if (Input::GetKeyDown(KeyCode::Return))
+    if (GameObject* sel = selected_.get())
+      if (auto* field = sel->GetComponent<InputField>()) field->DeactivateInputField();
   if (down) Press(current);
   if (up) Release(current);
   if (held && !up) {
@@ -137,7 +150,10 @@ void EventSystem::Press(GameObject* current) {
   d.useDragThreshold = true;
   d.pressPosition = d.position;
   d.pointerPressRaycast = d.pointerCurrentRaycast;
-  if (current != selected_.get()) selected_ = nullptr;
+  // A press on anything but the selected control ends its selection.
+  GameObject* control = current;
+  while (control && !control->GetComponent<Selectable>()) control = control->parent();
+  if (control != selected_.get()) SetSelectedGameObject(nullptr);
   if (touchInput) EnterExit(current);
 
   GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(current, d);

@@ -34,8 +34,10 @@ class EventSystem : public Behaviour {
   static std::vector<RaycastResult> RaycastAllAt(Vector2 screen);
   bool IsPointerOverGameObject() const;
 
+  // The selected control (an input field being edited); a press elsewhere
+  // or Return ends an edit.
   GameObject* currentSelectedGameObject() const { return selected_.get(); }
-  void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+  void SetSelectedGameObject(GameObject* object);
 
   // The pointer's state, as handlers see it.
   PointerEventData& pointer() { return pointer_; }

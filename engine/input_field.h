@@ -1,6 +1,7 @@
 #pragma once
 // A one-line text entry: tapping focuses it, the front-end or a test types
-// into it, and ending the edit tells onEndEdit the text.
+// into it, and ending the edit (Return, a press elsewhere, or by code) tells
+// onEndEdit the text.
 #include <string>
 
 #include "engine/selectable.h"
@@ -32,6 +33,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   void AppendText(const std::string& typed);
 
   void OnPointerClick(PointerEventData& eventData) override;
+  void OnDeselect() override { DeactivateInputField(); }
   void OnEnable() override;
   void OnDisable() override;
   static void Bind(TypeBuilder<InputField>& b);

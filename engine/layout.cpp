@@ -1,5 +1,6 @@
 #include "engine/layout.h"
 
+#include <cstring>
 #include <map>
 
 #include "engine/component.h"
@@ -56,33 +57,63 @@ std::pair<std::string_view, std::string_view> SplitRef(std::string_view ref) {
 
 bool IsBehaviour(const TypeInfo& t) { return t.IsA(Behaviour::StaticType()); }
 
+}  // namespace
+
+// What parsing keeps of each object: types and fields looked up once and the
+// placement read into numbers, so instantiating only creates and binds.
+struct Layout::Node {
+  struct FieldValue {
+    const FieldInfo* field;
+    const json* value;
+    std::string key;
+  };
+  struct ComponentPlan {
+    const TypeInfo* type;
+    int enabled = -1;  // -1: as the type makes it
+    std::vector<FieldValue> fields;
+    std::string ptr;
+  };
+  std::string name;
+  bool active = true;
+  const std::string* tag = nullptr;
+  bool plain = false;  // a plain transform instead of a rect
+  // Placement; `has` bits: anchorMin, anchorMax, pivot, position, size, scale, rotation.
+  unsigned has = 0;
+  Vector2 anchor_min{0.5f, 0.5f}, anchor_max{0.5f, 0.5f}, pivot{0.5f, 0.5f}, size{100, 100};
+  Vector3 position, scale{1, 1, 1};
+  float rotation = 0;
+  std::vector<ComponentPlan> components;
+  std::vector<Node> children;
+  std::string ptr;
+};
+
+namespace {
+using Node = Layout::Node;
+enum PlaceBit : unsigned { kAnchorMin = 1, kAnchorMax = 2, kPivot = 4, kPosition = 8, kSize = 16, kScale = 32, kRotation = 64 };
+
 // ---- checking a parsed document ----
 
 class Checker {
  public:
   explicit Checker(std::string layout) : layout_(std::move(layout)) {}
 
-  bool Run(const json& doc) {
+  bool Run(const json& doc, Node& root) {
     if (!doc.is_object()) return Fail("", "expected an object with a \"root\" object");
     for (auto it = doc.begin(); it != doc.end(); ++it)
       if (it.key() != "root" && it.key() != "layout" && it.key() != "version")
         return Fail(Ptr("", it.key()), "unknown key");
-    if (!doc.contains("root")) return Fail("/root", "missing");
-    if (!Structure(doc["root"], "/root", "")) return false;
+    auto r = doc.find("root");
+    if (r == doc.end()) return Fail("/root", "missing");
+    if (!Structure(*r, "/root", "", root)) return false;
     for (auto& c : components_)
-      if (!References(c)) return false;
+      if (!References(*c)) return false;
     return true;
   }
   const std::string& error() const { return error_; }
 
  private:
-  struct Node {
+  struct PathTypes {
     std::vector<const TypeInfo*> types;
-  };
-  struct PendingComponent {
-    const json* value;
-    std::string ptr;
-    const TypeInfo* type;
   };
 
   bool Fail(const std::string& ptr, const std::string& what) {
@@ -90,115 +121,148 @@ class Checker {
     return false;
   }
 
-  bool Vector(const json& obj, const char* key, const std::string& ptr, size_t min, size_t max) {
-    if (!obj.contains(key)) return true;
-    float tmp[4];
-    if (layout_json::ReadFloats(obj[key], tmp, min, max)) return true;
-    return Fail(Ptr(ptr, key), "expected " + std::to_string(min) +
-                                   (min == max ? "" : " to " + std::to_string(max)) + " numbers");
+  template <class V>
+  bool ReadVector(const json& obj, const char* key, const std::string& ptr, size_t min, size_t max,
+                  V& out, unsigned bit, unsigned& has) {
+    auto it = obj.find(key);
+    if (it == obj.end()) return true;
+    float tmp[4] = {0, 0, 0, 0};
+    if (std::is_same_v<V, Vector3>) tmp[2] = std::string_view(key) == "scale" ? 1.0f : 0.0f;
+    if (!layout_json::ReadFloats(*it, tmp, min, max))
+      return Fail(Ptr(ptr, key), "expected " + std::to_string(min) +
+                                     (min == max ? "" : " to " + std::to_string(max)) + " numbers");
+    std::memcpy(&out, tmp, sizeof(V));
+    has |= bit;
+    return true;
+  }
+  bool ReadRotation(const json& obj, const std::string& ptr, Node& node) {
+    auto it = obj.find("rotation");
+    if (it == obj.end()) return true;
+    if (!it->is_number()) return Fail(Ptr(ptr, "rotation"), "expected a number");
+    node.rotation = it->get<float>();
+    node.has |= kRotation;
+    return true;
   }
 
-  bool Structure(const json& obj, const std::string& ptr, const std::string& path) {
+  bool Structure(const json& obj, const std::string& ptr, const std::string& path, Node& node) {
     if (!obj.is_object()) return Fail(ptr, "expected an object");
+    node.ptr = ptr;
     for (auto it = obj.begin(); it != obj.end(); ++it)
       if (!Known(it.key(), kObjectKeys)) return Fail(Ptr(ptr, it.key()), "unknown key");
-    if (!obj.contains("name") || !obj["name"].is_string())
-      return Fail(Ptr(ptr, "name"), "every object needs a text name");
-    const std::string& name = obj["name"].get_ref<const std::string&>();
-    if (name.find('/') != std::string::npos || name.find(':') != std::string::npos)
+    auto name = obj.find("name");
+    if (name == obj.end() || !name->is_string()) return Fail(Ptr(ptr, "name"), "every object needs a text name");
+    node.name = name->get<std::string>();
+    if (node.name.find('/') != std::string::npos || node.name.find(':') != std::string::npos)
       return Fail(Ptr(ptr, "name"), "names may not contain '/' or ':'");
-    if (obj.contains("active") && !obj["active"].is_boolean())
-      return Fail(Ptr(ptr, "active"), "expected true or false");
-    if (obj.contains("tag") && !obj["tag"].is_string()) return Fail(Ptr(ptr, "tag"), "expected a text");
-    if (obj.contains("rect") && obj.contains("transform"))
-      return Fail(Ptr(ptr, "transform"), "an object has a rect or a plain transform, not both");
-    Node& node = nodes_.try_emplace(path).first->second;
-    bool first = node.types.empty();  // a later sibling of the same name is unreachable by path
-    if (obj.contains("transform")) {
-      const json& t = obj["transform"];
-      std::string tp = Ptr(ptr, "transform");
-      if (!t.is_object()) return Fail(tp, "expected an object");
-      for (auto it = t.begin(); it != t.end(); ++it)
-        if (!Known(it.key(), kTransformKeys)) return Fail(Ptr(tp, it.key()), "unknown key");
-      if (!Vector(t, "position", tp, 2, 3) || !Vector(t, "scale", tp, 2, 3)) return false;
-      if (t.contains("rotation") && !t["rotation"].is_number()) return Fail(Ptr(tp, "rotation"), "expected a number");
-      if (first) node.types.push_back(&Transform::StaticType());
-    } else {
-      if (obj.contains("rect")) {
-        const json& r = obj["rect"];
-        std::string rp = Ptr(ptr, "rect");
-        if (!r.is_object()) return Fail(rp, "expected an object");
-        for (auto it = r.begin(); it != r.end(); ++it)
-          if (!Known(it.key(), kRectKeys)) return Fail(Ptr(rp, it.key()), "unknown key");
-        if (!Vector(r, "anchorMin", rp, 2, 2) || !Vector(r, "anchorMax", rp, 2, 2) ||
-            !Vector(r, "pivot", rp, 2, 2) || !Vector(r, "position", rp, 2, 3) ||
-            !Vector(r, "size", rp, 2, 2) || !Vector(r, "scale", rp, 2, 3))
-          return false;
-        if (r.contains("rotation") && !r["rotation"].is_number())
-          return Fail(Ptr(rp, "rotation"), "expected a number");
-      }
-      if (first) node.types.push_back(&RectTransform::StaticType());
+    if (auto a = obj.find("active"); a != obj.end()) {
+      if (!a->is_boolean()) return Fail(Ptr(ptr, "active"), "expected true or false");
+      node.active = a->get<bool>();
     }
-    if (obj.contains("components")) {
-      const json& list = obj["components"];
+    if (auto t = obj.find("tag"); t != obj.end()) {
+      if (!t->is_string()) return Fail(Ptr(ptr, "tag"), "expected a text");
+      node.tag = &t->get_ref<const std::string&>();
+    }
+    auto rect = obj.find("rect");
+    auto plain = obj.find("transform");
+    if (rect != obj.end() && plain != obj.end())
+      return Fail(Ptr(ptr, "transform"), "an object has a rect or a plain transform, not both");
+    PathTypes& known = known_.try_emplace(path).first->second;
+    bool first = known.types.empty();  // a later sibling of the same name is unreachable by path
+    if (plain != obj.end()) {
+      node.plain = true;
+      std::string tp = Ptr(ptr, "transform");
+      if (!plain->is_object()) return Fail(tp, "expected an object");
+      for (auto it = plain->begin(); it != plain->end(); ++it)
+        if (!Known(it.key(), kTransformKeys)) return Fail(Ptr(tp, it.key()), "unknown key");
+      if (!ReadVector(*plain, "position", tp, 2, 3, node.position, kPosition, node.has) ||
+          !ReadVector(*plain, "scale", tp, 2, 3, node.scale, kScale, node.has) ||
+          !ReadRotation(*plain, tp, node))
+        return false;
+      if (first) known.types.push_back(&Transform::StaticType());
+    } else {
+      if (rect != obj.end()) {
+        std::string rp = Ptr(ptr, "rect");
+        if (!rect->is_object()) return Fail(rp, "expected an object");
+        for (auto it = rect->begin(); it != rect->end(); ++it)
+          if (!Known(it.key(), kRectKeys)) return Fail(Ptr(rp, it.key()), "unknown key");
+        if (!ReadVector(*rect, "anchorMin", rp, 2, 2, node.anchor_min, kAnchorMin, node.has) ||
+            !ReadVector(*rect, "anchorMax", rp, 2, 2, node.anchor_max, kAnchorMax, node.has) ||
+            !ReadVector(*rect, "pivot", rp, 2, 2, node.pivot, kPivot, node.has) ||
+            !ReadVector(*rect, "position", rp, 2, 3, node.position, kPosition, node.has) ||
+            !ReadVector(*rect, "size", rp, 2, 2, node.size, kSize, node.has) ||
+            !ReadVector(*rect, "scale", rp, 2, 3, node.scale, kScale, node.has) ||
+            !ReadRotation(*rect, rp, node))
+          return false;
+      }
+      if (first) known.types.push_back(&RectTransform::StaticType());
+    }
+    if (auto list = obj.find("components"); list != obj.end()) {
       std::string lp = Ptr(ptr, "components");
-      if (!list.is_array()) return Fail(lp, "expected a list");
-      for (size_t i = 0; i < list.size(); ++i) {
+      if (!list->is_array()) return Fail(lp, "expected a list");
+      node.components.reserve(list->size());
+      for (size_t i = 0; i < list->size(); ++i) {
         std::string cp = Ptr(lp, i);
-        const json& c = list[i];
+        const json& c = (*list)[i];
         if (!c.is_object()) return Fail(cp, "expected an object");
-        if (!c.contains("type") || !c["type"].is_string())
+        auto type_it = c.find("type");
+        if (type_it == c.end() || !type_it->is_string())
           return Fail(Ptr(cp, "type"), "every component needs a text type");
-        const std::string& type_name = c["type"].get_ref<const std::string&>();
+        const std::string& type_name = type_it->get_ref<const std::string&>();
         const TypeInfo* type = TypeRegistry::Find(type_name);
         if (!type) return Fail(Ptr(cp, "type"), "unknown component type '" + type_name + "'");
         if (!type->CanCreate())
           return Fail(Ptr(cp, "type"), "component type '" + type_name + "' cannot be created");
         if (type->IsA(Transform::StaticType()))
           return Fail(Ptr(cp, "type"), "placement comes from \"rect\" or \"transform\"");
+        Node::ComponentPlan plan;
+        plan.type = type;
+        plan.ptr = cp;
         for (auto it = c.begin(); it != c.end(); ++it) {
           if (it.key() == "type") continue;
           std::string fp = Ptr(cp, it.key());
           if (it.key() == "enabled") {
             if (!IsBehaviour(*type)) return Fail(fp, "'" + type_name + "' has no enabled flag");
             if (!it.value().is_boolean()) return Fail(fp, "expected true or false");
+            plan.enabled = it.value().get<bool>() ? 1 : 0;
             continue;
           }
           const FieldInfo* field = FindField(*type, it.key());
           if (!field) return Fail(fp, "'" + type_name + "' has no field '" + it.key() + "'");
           std::string why;
           if (field->check && !field->check(it.value(), why)) return Fail(fp, why);
+          plan.fields.push_back({field, &it.value(), it.key()});
         }
-        if (first) node.types.push_back(type);
-        components_.push_back({&c, cp, type});
+        if (first) known.types.push_back(type);
+        node.components.push_back(std::move(plan));
       }
     }
-    if (obj.contains("children")) {
-      const json& list = obj["children"];
+    if (auto list = obj.find("children"); list != obj.end()) {
       std::string lp = Ptr(ptr, "children");
-      if (!list.is_array()) return Fail(lp, "expected a list");
-      for (size_t i = 0; i < list.size(); ++i) {
-        const json& child = list[i];
-        std::string child_name =
-            child.is_object() && child.contains("name") && child["name"].is_string()
-                ? child["name"].get<std::string>()
-                : std::string();
+      if (!list->is_array()) return Fail(lp, "expected a list");
+      node.children.resize(list->size());
+      for (size_t i = 0; i < list->size(); ++i) {
+        const json& child = (*list)[i];
+        std::string child_name;
+        if (child.is_object())
+          if (auto n = child.find("name"); n != child.end() && n->is_string()) child_name = n->get<std::string>();
         std::string child_path = path.empty() ? child_name : path + "/" + child_name;
-        if (!Structure(child, Ptr(lp, i), child_path)) return false;
+        if (!Structure(child, Ptr(lp, i), child_path, node.children[i])) return false;
       }
     }
+    // Checked once the whole tree is known: the references.
+    for (auto& c : node.components) components_.push_back(&c);
     return true;
   }
 
-  const Node* FindNode(std::string_view path) const {
-    auto it = nodes_.find(IsRootPath(path) ? std::string_view() : path);
-    return it == nodes_.end() ? nullptr : &it->second;
+  const PathTypes* FindKnown(std::string_view path) const {
+    auto it = known_.find(IsRootPath(path) ? std::string_view() : path);
+    return it == known_.end() ? nullptr : &it->second;
   }
 
   // The type a reference names, checked against the wanted type.
   const TypeInfo* ResolveType(std::string_view ref, const TypeInfo* want, std::string& why) const {
     auto [path, type_name] = SplitRef(ref);
-    const Node* node = FindNode(path);
+    const PathTypes* node = FindKnown(path);
     if (!node) {
       why = "no object at path '" + std::string(path) + "'";
       return nullptr;
@@ -234,7 +298,7 @@ class Checker {
     std::string why;
     const std::string& ref = v.get_ref<const std::string&>();
     if (f.kind == FieldKind::Object) {
-      if (!FindNode(ref)) return Fail(ptr, "no object at path '" + ref + "'");
+      if (!FindKnown(ref)) return Fail(ptr, "no object at path '" + ref + "'");
       return true;
     }
     if (!ResolveType(ref, f.ref_type ? &f.ref_type() : nullptr, why)) return Fail(ptr, why);
@@ -256,7 +320,7 @@ class Checker {
         handler = FindHandler(*t, method);
         if (!handler) return Fail(Ptr(cp, "method"), "'" + t->name() + "' has no method '" + method + "'");
       } else {
-        const Node* node = FindNode(path);
+        const PathTypes* node = FindKnown(path);
         if (!node) return Fail(Ptr(cp, "target"), "no object at path '" + std::string(path) + "'");
         for (auto* t : node->types)
           if ((handler = FindHandler(*t, method))) break;
@@ -270,18 +334,18 @@ class Checker {
     return true;
   }
 
-  bool References(const PendingComponent& c) {
-    for (auto it = c.value->begin(); it != c.value->end(); ++it) {
-      if (it.key() == "type" || it.key() == "enabled") continue;
-      const FieldInfo* f = FindField(*c.type, it.key());
-      std::string fp = Ptr(c.ptr, it.key());
+  bool References(const Node::ComponentPlan& c) {
+    for (auto& fv : c.fields) {
+      const FieldInfo* f = fv.field;
+      const json& value = *fv.value;
+      std::string fp = Ptr(c.ptr, fv.key);
       if (f->kind == FieldKind::Event) {
-        if (!CheckCalls(it.value(), fp)) return false;
+        if (!CheckCalls(value, fp)) return false;
       } else if (f->kind == FieldKind::Object || f->kind == FieldKind::Component) {
         if (f->list) {
-          for (size_t i = 0; i < it.value().size(); ++i)
-            if (!CheckRef(it.value()[i], *f, Ptr(fp, i))) return false;
-        } else if (!CheckRef(it.value(), *f, fp)) {
+          for (size_t i = 0; i < value.size(); ++i)
+            if (!CheckRef(value[i], *f, Ptr(fp, i))) return false;
+        } else if (!CheckRef(value, *f, fp)) {
           return false;
         }
       }
@@ -291,8 +355,8 @@ class Checker {
 
   std::string layout_;
   std::string error_;
-  std::map<std::string, Node, std::less<>> nodes_;
-  std::vector<PendingComponent> components_;
+  std::map<std::string, PathTypes, std::less<>> known_;
+  std::vector<const Node::ComponentPlan*> components_;
 };
 
 // ---- building an instance ----
@@ -302,48 +366,38 @@ class Builder final : public BindContext {
   Builder(const std::string& layout, const LayoutAssets& assets, LayoutInstance& out)
       : layout_(layout), assets_(assets), out_(out) {}
 
-  GameObject* Build(const json& obj, GameObject* parent, const std::string& ptr) {
-    GameObject* o = GameObject::Create(obj["name"].get<std::string>(), parent);
+  GameObject* Build(const Node& node, GameObject* parent) {
+    GameObject* o = GameObject::Create(node.name, parent);
     if (!root_) {
       root_ = o;
       o->SetActive(false);  // nothing wakes until the whole tree is bound
-    } else if (obj.contains("active")) {
-      o->SetActive(obj["active"].get<bool>());
+    } else if (!node.active) {
+      o->SetActive(false);
     }
-    if (obj.contains("tag")) o->tag = obj["tag"].get<std::string>();
-    Place(obj, *o);
-    if (obj.contains("components")) {
-      const json& list = obj["components"];
-      for (size_t i = 0; i < list.size(); ++i) {
-        const json& c = list[i];
-        const TypeInfo* type = TypeRegistry::Find(c["type"].get_ref<const std::string&>());
-        Component* component = type ? o->AddComponent(*type) : nullptr;
-        if (!component) return Fail(Ptr(Ptr(ptr, "components"), i), "cannot create the component");
-        pending_.push_back({component, &c, ptr, i});
+    if (node.tag) o->tag = *node.tag;
+    Place(node, *o);
+    for (const auto& plan : node.components) {
+      Component* component = o->AddComponent(*plan.type);
+      if (!component) {
+        Fail(plan.ptr, "cannot create the component");
+        return nullptr;
       }
+      pending_.push_back({component, &plan});
     }
-    if (obj.contains("children")) {
-      const json& list = obj["children"];
-      for (size_t i = 0; i < list.size(); ++i)
-        if (!Build(list[i], o, Ptr(Ptr(ptr, "children"), i))) return nullptr;
-    }
+    for (const auto& child : node.children)
+      if (!Build(child, o)) return nullptr;
     return o;
   }
 
   bool BindAll() {
     for (auto& p : pending_) {
       owner_ = p.component;
-      for (auto it = p.value->begin(); it != p.value->end(); ++it) {
-        if (it.key() == "type") continue;
-        if (it.key() == "enabled") {
-          if (auto* b = dynamic_cast<Behaviour*>(p.component)) b->set_enabled(it.value().get<bool>());
-          continue;
-        }
-        const FieldInfo* f = FindField(p.component->Type(), it.key());
+      if (p.plan->enabled >= 0)
+        if (auto* b = dynamic_cast<Behaviour*>(p.component)) b->set_enabled(p.plan->enabled == 1);
+      for (const auto& fv : p.plan->fields) {
         std::string why;
-        if (!f) why = "no such field";
-        else if (f->apply(*p.component, it.value(), *this, why)) continue;
-        Fail(Ptr(Ptr(Ptr(p.object_ptr, "components"), p.index), it.key()), why);
+        if (fv.field->apply(*p.component, *fv.value, *this, why)) continue;
+        Fail(Ptr(p.plan->ptr, fv.key), why);
         return false;
       }
     }
@@ -394,13 +448,13 @@ class Builder final : public BindContext {
     auto& slot = materials_[name];
     if (!slot) slot = std::make_shared<Material>(name);
     if (value.is_object()) {
-      if (value.contains("floats") && value["floats"].is_object())
-        for (auto it = value["floats"].begin(); it != value["floats"].end(); ++it)
+      if (auto f = value.find("floats"); f != value.end() && f->is_object())
+        for (auto it = f->begin(); it != f->end(); ++it)
           if (it.value().is_number()) slot->SetFloat(it.key(), it.value().get<float>());
-      if (value.contains("vectors") && value["vectors"].is_object())
-        for (auto it = value["vectors"].begin(); it != value["vectors"].end(); ++it) {
-          float v[4] = {0, 0, 0, 0};
-          if (layout_json::ReadFloats(it.value(), v, 2, 4)) slot->SetVector(it.key(), {v[0], v[1], v[2], v[3]});
+      if (auto v = value.find("vectors"); v != value.end() && v->is_object())
+        for (auto it = v->begin(); it != v->end(); ++it) {
+          float x[4] = {0, 0, 0, 0};
+          if (layout_json::ReadFloats(it.value(), x, 2, 4)) slot->SetVector(it.key(), {x[0], x[1], x[2], x[3]});
         }
     }
     return slot;
@@ -410,48 +464,33 @@ class Builder final : public BindContext {
  private:
   struct Pending {
     Component* component;
-    const json* value;
-    std::string object_ptr;
-    size_t index;
+    const Node::ComponentPlan* plan;
   };
 
-  GameObject* Fail(const std::string& ptr, const std::string& what) {
+  void Fail(const std::string& ptr, const std::string& what) {
     out_.error = "layout '" + layout_ + "': " + ptr + ": " + what;
-    return nullptr;
   }
 
-  static Vector2 V2(const json& j, Vector2 fallback) {
-    float v[2];
-    return layout_json::ReadFloats(j, v, 2, 2) ? Vector2(v[0], v[1]) : fallback;
-  }
-  static Vector3 V3(const json& j, Vector3 fallback) {
-    float v[3] = {0, 0, fallback.z};
-    return layout_json::ReadFloats(j, v, 2, 3) ? Vector3(v[0], v[1], v[2]) : fallback;
-  }
-
-  void Place(const json& obj, GameObject& o) {
-    if (obj.contains("transform")) {
+  static void Place(const Node& n, GameObject& o) {
+    if (n.plain) {
       auto* t = o.AddComponent<Transform>();
-      const json& j = obj["transform"];
-      if (j.contains("position")) t->set_localPosition(V3(j["position"], {}));
-      if (j.contains("scale")) t->set_localScale(V3(j["scale"], Vector3::one()));
-      if (j.contains("rotation")) t->set_rotationZ(j["rotation"].get<float>());
+      if (n.has & kPosition) t->set_localPosition(n.position);
+      if (n.has & kScale) t->set_localScale(n.scale);
+      if (n.has & kRotation) t->set_rotationZ(n.rotation);
       return;
     }
     auto* rt = o.AddComponent<RectTransform>();
-    if (!obj.contains("rect")) return;
-    const json& r = obj["rect"];
-    if (r.contains("anchorMin")) rt->set_anchorMin(V2(r["anchorMin"], {0.5f, 0.5f}));
-    if (r.contains("anchorMax")) rt->set_anchorMax(V2(r["anchorMax"], {0.5f, 0.5f}));
-    if (r.contains("pivot")) rt->set_pivot(V2(r["pivot"], {0.5f, 0.5f}));
-    if (r.contains("position")) {
-      Vector3 p = V3(r["position"], {});
-      rt->set_anchoredPosition(p.xy());
-      if (p.z != 0) rt->set_localPosition({rt->localPosition().x, rt->localPosition().y, p.z});
+    if (!n.has) return;
+    if (n.has & kAnchorMin) rt->set_anchorMin(n.anchor_min);
+    if (n.has & kAnchorMax) rt->set_anchorMax(n.anchor_max);
+    if (n.has & kPivot) rt->set_pivot(n.pivot);
+    if (n.has & kPosition) {
+      rt->set_anchoredPosition(n.position.xy());
+      if (n.position.z != 0) rt->set_localPosition({rt->localPosition().x, rt->localPosition().y, n.position.z});
     }
-    if (r.contains("size")) rt->set_sizeDelta(V2(r["size"], {100, 100}));
-    if (r.contains("scale")) rt->set_localScale(V3(r["scale"], Vector3::one()));
-    if (r.contains("rotation")) rt->set_rotationZ(r["rotation"].get<float>());
+    if (n.has & kSize) rt->set_sizeDelta(n.size);
+    if (n.has & kScale) rt->set_localScale(n.scale);
+    if (n.has & kRotation) rt->set_rotationZ(n.rotation);
   }
 
   const std::string& layout_;
@@ -485,11 +524,13 @@ std::shared_ptr<const Layout> Layout::Parse(std::string_view text, std::string n
     if (!doc["layout"].is_string()) return fail("layout '" + name + "': /layout: expected a text");
     name = doc["layout"].get<std::string>();
   }
-  Checker checker(name);
-  if (!checker.Run(doc)) return fail(checker.error());
   auto layout = std::make_shared<Layout>();
-  layout->name_ = std::move(name);
   layout->doc_ = std::move(doc);
+  auto root = std::make_shared<Node>();
+  Checker checker(name);
+  if (!checker.Run(layout->doc_, *root)) return fail(checker.error());
+  layout->name_ = std::move(name);
+  layout->root_ = std::move(root);
   return layout;
 }
 
@@ -509,7 +550,7 @@ LayoutInstance Layout::Instantiate(GameObject* parent, const LayoutAssets* asset
   Builder builder(name_, assets ? *assets : DefaultAssets(), out);
   GameObject* root = nullptr;
   try {
-    root = builder.Build(doc_["root"], parent, "/root");
+    root = builder.Build(*root_, parent);
     if (root && !builder.BindAll()) root = nullptr;
   } catch (const std::exception& e) {
     out.error = "layout '" + name_ + "': " + e.what();
@@ -521,8 +562,7 @@ LayoutInstance Layout::Instantiate(GameObject* parent, const LayoutAssets* asset
     Debug::LogError(out.error);
     return out;
   }
-  bool active = !doc_["root"].contains("active") || doc_["root"]["active"].get<bool>();
-  root->SetActive(active);
+  root->SetActive(root_->active);
   out.root = root;
   return out;
 }

@@ -56,9 +56,13 @@ class Layout {
   // it: Awake and OnEnable run only once the whole tree is bound.
   LayoutInstance Instantiate(GameObject* parent = nullptr, const LayoutAssets* assets = nullptr) const;
 
+  // The checked tree, ready to build (internal to the loader).
+  struct Node;
+
  private:
   std::string name_;
   nlohmann::json doc_;
+  std::shared_ptr<const Node> root_;
 };
 
 }  // namespace engine

@@ -35,7 +35,8 @@ uint32_t Crc32(std::string_view data) {
 
 std::optional<PngInfo> ParsePngHeader(std::string_view d, std::string* error) {
   static constexpr std::string_view kSignature("\x89PNG\r\n\x1a\n", 8);
-  if (d.size() < 8 || d.substr(0, 8) != kSignature) return Fail(error, "not a PNG file (bad signature)");
+  if (d.size() < 8 || d.substr(0, 8) != kSignature)
+    return Fail(error, "not a PNG file (bad signature)");
   if (d.size() < 8 + 8 + 13 + 4) return Fail(error, "truncated PNG (no complete IHDR chunk)");
   uint32_t length = ReadBe32(d, 8);
   if (d.substr(12, 4) != "IHDR") return Fail(error, "PNG does not start with an IHDR chunk");

@@ -1,6 +1,7 @@
 #include "engine/selectable.h"
 
 #include "engine/canvas_group.h"
+#include "engine/event_system.h"
 #include "engine/layout_fields.h"
 
 namespace engine {
@@ -16,7 +17,9 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-  if (eventData.button == PointerEventData::InputButton::Left && IsInteractable()) pointer_down_ = true;
+  if (eventData.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
+  pointer_down_ = true;
+  if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
 }
 void Selectable::OnPointerUp(PointerEventData&) { pointer_down_ = false; }
 void Selectable::OnPointerEnter(PointerEventData&) { pointer_inside_ = true; }

@@ -30,6 +30,8 @@ class Selectable : public UIBehaviour,
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
   void OnDisable() override;
+  // The event system's selection moved away from this object.
+  virtual void OnDeselect() {}
 
   static void Bind(TypeBuilder<Selectable>& b);
 

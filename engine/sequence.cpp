@@ -80,6 +80,15 @@ void Sequence::RewindParts() {
   cursor_ = -1;
 }
 
+void Sequence::OnKilled() {
+  for (auto& item : items_)
+    if (item.tween) {
+      item.tween->active_ = false;
+      item.tween->playing_ = false;
+      item.tween->OnKilled();
+    }
+}
+
 void Sequence::ApplyStart() {
   RewindParts();
   loop_ = 0;

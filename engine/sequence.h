@@ -24,6 +24,7 @@ class Sequence final : public TweenSettings<Sequence> {
  protected:
   void ApplyPosition(double position, double previous, bool callbacks) override;
   void ApplyStart() override;
+  void OnKilled() override;
 
  private:
   Sequence() = default;

@@ -30,9 +30,10 @@ std::optional<Color> ParseHexColor(const std::string& text) {
     int v = 0;
     for (size_t j = i; j < i + 2; ++j) {
       char ch = text[j];
-      int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                                                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                                                         : -1;
+      int d = ch >= '0' && ch <= '9'   ? ch - '0'
+              : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+              : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                       : -1;
       if (d < 0) return std::nullopt;
       v = v * 16 + d;
     }
@@ -44,12 +45,14 @@ std::optional<Color> ParseHexColor(const std::string& text) {
 std::shared_ptr<Sprite> SpriteFromPng(std::string name, std::string bytes, std::string* error) {
   auto info = ParsePngHeader(bytes, error);
   if (!info) return nullptr;
-  auto s = Sprite::Make(std::move(name), Vector2(static_cast<float>(info->width), static_cast<float>(info->height)));
+  auto s = Sprite::Make(std::move(name),
+                        Vector2(static_cast<float>(info->width), static_cast<float>(info->height)));
   s->png = std::move(bytes);
   return s;
 }
 
-std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string& text, std::string* error) {
+std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string& text,
+                                             std::string* error) {
   auto fail = [&](const std::string& what) -> std::shared_ptr<Sprite> {
     if (error) *error = what;
     return nullptr;
@@ -63,7 +66,8 @@ std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string
     return v > 0 && v <= 65536 ? static_cast<int>(v) : -1;
   };
   int w = size("width"), h = size("height");
-  if (w < 0 || h < 0) return fail("sprite descriptor needs \"width\" and \"height\" as whole numbers 1..65536");
+  if (w < 0 || h < 0)
+    return fail("sprite descriptor needs \"width\" and \"height\" as whole numbers 1..65536");
   auto s = Sprite::Make(std::move(name), Vector2(static_cast<float>(w), static_cast<float>(h)));
   if (auto it = j.find("color"); it != j.end()) {
     Color c;
@@ -74,9 +78,11 @@ std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string
     } else if (it->is_array() && (it->size() == 3 || it->size() == 4)) {
       float v[4] = {1, 1, 1, 1};
       for (size_t i = 0; i < it->size(); ++i) {
-        if (!(*it)[i].is_number()) return fail("sprite descriptor \"color\" values must be numbers");
+        if (!(*it)[i].is_number())
+          return fail("sprite descriptor \"color\" values must be numbers");
         v[i] = (*it)[i].get<float>();
-        if (v[i] < 0 || v[i] > 1) return fail("sprite descriptor \"color\" values must be within 0..1");
+        if (v[i] < 0 || v[i] > 1)
+          return fail("sprite descriptor \"color\" values must be within 0..1");
       }
       c = Color(v[0], v[1], v[2], v[3]);
     } else {

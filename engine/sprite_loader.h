@@ -12,7 +12,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> SpriteFromPng(std::string name, std::string bytes, std::string* error = nullptr);
+std::shared_ptr<Sprite> SpriteFromPng(std::string name, std::string bytes,
+                                      std::string* error = nullptr);
 std::shared_ptr<Sprite> SpriteFromDescriptor(std::string name, const std::string& json,
                                              std::string* error = nullptr);
 // [left, bottom, right, top], each at least 0.

@@ -197,6 +197,7 @@ void Tween::Kill(bool complete) {
   if (!active_) return;
   active_ = false;
   playing_ = false;
+  OnKilled();
   Fire(on_kill_, "tween OnKill");
 }
 

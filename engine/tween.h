@@ -79,6 +79,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // True when the tween (or one it drives) has a destroyed target.
   virtual bool TargetGone() const { return target_.Dead(); }
   virtual double BaseDuration() const { return duration_; }
+  // After a kill: a sequence's parts die with it.
+  virtual void OnKilled() {}
 
   // Settings, through TweenSettings.
   void set_ease(Ease ease) { ease_ = ease; }

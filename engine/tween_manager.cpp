@@ -3,40 +3,41 @@
 #include <algorithm>
 
 #include "engine/runtime.h"
+#include "engine/runtime_local.h"
 
 namespace engine {
 
-namespace {
-// The runtime's system list owns the manager: when the runtime goes, so
-// does the manager, and the next Get() makes one for the new runtime.
-std::weak_ptr<TweenManager> g_manager;
-}  // namespace
-
 TweenManager& TweenManager::Get() {
-  if (auto live = g_manager.lock()) return *live;
-  auto manager = std::make_shared<TweenManager>();
-  g_manager = manager;
-  Runtime& rt = Runtime::Get();
-  rt.AddSystem(FramePhase::Update, [manager, &rt] {
-    manager->Update(rt.deltaTime(), rt.unscaledDeltaTime());
-  });
-  return *manager;
+  return RuntimeLocal<TweenManager>::Get(FramePhase::Update);
 }
 
-void TweenManager::Add(std::shared_ptr<Tween> tween) { tweens_.push_back(std::move(tween)); }
+void TweenManager::Tick() {
+  Runtime& rt = Runtime::Get();
+  Update(rt.deltaTime(), rt.unscaledDeltaTime());
+}
+
+void TweenManager::Add(std::shared_ptr<Tween> tween) {
+  tweens_.push_back(std::move(tween));
+}
 
 void TweenManager::Update(double scaled_dt, double unscaled_dt) {
   updating_ = true;
+  bool dead = false;
   // Tweens made during this pass start with the next frame.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
+    // No copy of the handle needed: the list keeps it until Compact below.
     Tween* t = tweens_[i].get();
-    if (!t->active_ || t->parent_ || !t->playing_ || t->complete_) continue;
-    auto keep = tweens_[i];  // a callback may drop the last other handle
+    if (!t->active_ || t->parent_) {
+      dead = true;
+      continue;
+    }
+    if (!t->playing_ || t->complete_) continue;
     t->Tick(t->independent_ ? unscaled_dt : scaled_dt);
+    if (!t->active_) dead = true;
   }
   updating_ = false;
-  Compact();
+  if (dead || tweens_.size() != count) Compact();
 }
 
 void TweenManager::Compact() {

@@ -16,6 +16,8 @@ class TweenManager {
   static TweenManager& Get();
 
   void Add(std::shared_ptr<Tween> tween);
+  // The frame hook: Update with the current runtime's deltas.
+  void Tick();
   // Advances every playing tween by the frame's scaled or unscaled delta.
   void Update(double scaled_dt, double unscaled_dt);
 

@@ -38,15 +38,16 @@ TweenerPtr DOMove(Transform* t, Vector3 end, double duration, bool snapping = fa
 TweenerPtr DOScale(Transform* t, Vector3 end, double duration);
 TweenerPtr DOScale(Transform* t, float end, double duration);
 // About the view axis (z); x and y of `end` are ignored on the flat canvas.
-TweenerPtr DOLocalRotate(Transform* t, Vector3 end, double duration, RotateMode mode = RotateMode::Fast);
+TweenerPtr DOLocalRotate(Transform* t, Vector3 end, double duration,
+                         RotateMode mode = RotateMode::Fast);
 
 // Colour and fill.
 TweenerPtr DOFade(Graphic* g, float end, double duration);
 TweenerPtr DOFade(CanvasGroup* group, float end, double duration);
 TweenerPtr DOColor(Graphic* g, Color end, double duration);
 TweenerPtr DOFillAmount(Image* image, float end, double duration);
-TweenerPtr DOFloat(const std::shared_ptr<Material>& material, const std::string& property, float end,
-                   double duration);
+TweenerPtr DOFloat(const std::shared_ptr<Material>& material, const std::string& property,
+                   float end, double duration);
 
 // The typewriter on a text.
 TweenerPtr DOText(Text* text, std::string end, double duration, bool rich_text = true,
@@ -57,8 +58,9 @@ TweenerPtr DOShakePosition(Transform* t, double duration, Vector3 strength, int 
                            float randomness = 90, bool snapping = false, bool fade_out = true);
 TweenerPtr DOShakePosition(Transform* t, double duration, float strength = 1, int vibrato = 10,
                            float randomness = 90, bool snapping = false, bool fade_out = true);
-TweenerPtr DOShakeAnchorPos(RectTransform* rect, double duration, Vector2 strength, int vibrato = 10,
-                            float randomness = 90, bool snapping = false, bool fade_out = true);
+TweenerPtr DOShakeAnchorPos(RectTransform* rect, double duration, Vector2 strength,
+                            int vibrato = 10, float randomness = 90, bool snapping = false,
+                            bool fade_out = true);
 TweenerPtr DOShakeScale(Transform* t, double duration, Vector3 strength, int vibrato = 10,
                         float randomness = 90, bool fade_out = true);
 TweenerPtr DOShakeScale(Transform* t, double duration, float strength = 1, int vibrato = 10,

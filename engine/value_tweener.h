@@ -21,7 +21,9 @@ V TweenAdd(const V& a, const V& b) {
 inline Color TweenLerp(const Color& from, const Color& to, double t) {
   return Color::Lerp(from, to, static_cast<float>(t));
 }
-inline Color TweenAdd(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline Color TweenAdd(const Color& a, const Color& b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 
 template <class V>
 class ValueTweener final : public Tweener {

@@ -35,8 +35,10 @@ std::optional<WavInfo> ParseWavHeader(std::string_view d, std::string* error) {
       info.frequency = static_cast<int>(Le32(d, body + 4));
       info.bitsPerSample = Le16(d, body + 14);
       if (format == 0xFFFE && size >= 40 && body + 26 <= d.size()) format = Le16(d, body + 24);
-      if (format != 1 && format != 3) return Fail(error, "WAV is not PCM or float (unsupported format)");
-      if (info.channels <= 0 || info.frequency <= 0 || info.bitsPerSample <= 0 || info.bitsPerSample % 8)
+      if (format != 1 && format != 3)
+        return Fail(error, "WAV is not PCM or float (unsupported format)");
+      if (info.channels <= 0 || info.frequency <= 0 || info.bitsPerSample <= 0 ||
+          info.bitsPerSample % 8)
         return Fail(error, "WAV fmt chunk has an invalid channel count, rate or sample size");
       have_fmt = true;
     } else if (id == "data") {

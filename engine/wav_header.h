@@ -9,10 +9,10 @@ namespace engine {
 
 struct WavInfo {
   int channels = 0;
-  int frequency = 0;      // samples per second
+  int frequency = 0;  // samples per second
   int bitsPerSample = 0;
-  int64_t samples = 0;    // per channel
-  double length = 0;      // seconds
+  int64_t samples = 0;  // per channel
+  double length = 0;    // seconds
   size_t dataOffset = 0;
   size_t dataSize = 0;
 };

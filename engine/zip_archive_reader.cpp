@@ -27,7 +27,8 @@ std::unique_ptr<ZipArchiveReader> ZipArchiveReader::Open(std::string data, std::
   reader->data_ = std::move(data);
   zip_error_t zerr;
   zip_error_init(&zerr);
-  zip_source_t* src = zip_source_buffer_create(reader->data_.data(), reader->data_.size(), 0, &zerr);
+  zip_source_t* src =
+      zip_source_buffer_create(reader->data_.data(), reader->data_.size(), 0, &zerr);
   if (!src) {
     if (error) *error = std::string("cannot read the archive: ") + zip_error_strerror(&zerr);
     zip_error_fini(&zerr);
@@ -66,7 +67,8 @@ std::vector<std::string> ZipArchiveReader::Entries() const {
   return out;
 }
 
-std::optional<std::string> ZipArchiveReader::Read(const std::string& entry, std::string* error) const {
+std::optional<std::string> ZipArchiveReader::Read(const std::string& entry,
+                                                  std::string* error) const {
   auto it = index_.find(entry);
   if (it == index_.end()) {
     if (error) *error = "no entry \"" + entry + "\"";
@@ -75,7 +77,8 @@ std::optional<std::string> ZipArchiveReader::Read(const std::string& entry, std:
   auto* za = static_cast<zip_t*>(zip_);
   zip_stat_t st;
   zip_stat_init(&st);
-  if (zip_stat_index(za, it->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes) {
+  if (zip_stat_index(za, it->second, 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
+      st.size > kMaxEntryBytes) {
     if (error) *error = "entry \"" + entry + "\" has no readable size or is too large";
     return std::nullopt;
   }

@@ -16,48 +16,51 @@ constexpr std::array<int8_t, 256> MakeTable() {
 }
 constexpr auto kTable = MakeTable();
 
-bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 }  // namespace
 
+// Both directions write into a buffer sized up front: saves are enciphered
+// and checked on every change, so this runs often.
 std::string Base64Encode(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::string out((bytes.size() + 2) / 3 * 4, '=');
+  char* o = out.data();
   size_t i = 0;
   for (; i + 2 < bytes.size(); i += 3) {
-    uint32_t n = (static_cast<uint8_t>(bytes[i]) << 16) | (static_cast<uint8_t>(bytes[i + 1]) << 8) |
-                 static_cast<uint8_t>(bytes[i + 2]);
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += kAlphabet[n & 63];
+    uint32_t n = (static_cast<uint8_t>(bytes[i]) << 16) |
+                 (static_cast<uint8_t>(bytes[i + 1]) << 8) | static_cast<uint8_t>(bytes[i + 2]);
+    *o++ = kAlphabet[(n >> 18) & 63];
+    *o++ = kAlphabet[(n >> 12) & 63];
+    *o++ = kAlphabet[(n >> 6) & 63];
+    *o++ = kAlphabet[n & 63];
   }
   size_t rest = bytes.size() - i;
   if (rest == 1) {
     uint32_t n = static_cast<uint8_t>(bytes[i]) << 16;
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += "==";
+    *o++ = kAlphabet[(n >> 18) & 63];
+    *o++ = kAlphabet[(n >> 12) & 63];
   } else if (rest == 2) {
     uint32_t n = (static_cast<uint8_t>(bytes[i]) << 16) | (static_cast<uint8_t>(bytes[i + 1]) << 8);
-    out += kAlphabet[(n >> 18) & 63];
-    out += kAlphabet[(n >> 12) & 63];
-    out += kAlphabet[(n >> 6) & 63];
-    out += '=';
+    *o++ = kAlphabet[(n >> 18) & 63];
+    *o++ = kAlphabet[(n >> 12) & 63];
+    *o++ = kAlphabet[(n >> 6) & 63];
   }
   return out;
 }
 
 std::optional<std::string> Base64Decode(std::string_view text) {
-  std::string clean;
-  clean.reserve(text.size());
+  std::string clean(text.size(), '\0');
+  size_t used = 0;
   for (char c : text)
-    if (!IsSpace(c)) clean += c;
+    if (!IsSpace(c)) clean[used++] = c;
+  clean.resize(used);
   if (clean.size() % 4 != 0) return std::nullopt;
   size_t pad = 0;
   if (!clean.empty() && clean.back() == '=') ++pad;
   if (clean.size() >= 2 && clean[clean.size() - 2] == '=') ++pad;
-  std::string out;
-  out.reserve(clean.size() / 4 * 3);
+  std::string out(clean.size() / 4 * 3, '\0');
+  char* o = out.data();
   for (size_t i = 0; i < clean.size(); i += 4) {
     uint32_t n = 0;
     for (size_t k = 0; k < 4; ++k) {
@@ -73,10 +76,11 @@ std::optional<std::string> Base64Decode(std::string_view text) {
       }
       n = (n << 6) | static_cast<uint32_t>(v);
     }
-    out += static_cast<char>((n >> 16) & 0xFF);
-    if (i + 4 != clean.size() || pad < 2) out += static_cast<char>((n >> 8) & 0xFF);
-    if (i + 4 != clean.size() || pad < 1) out += static_cast<char>(n & 0xFF);
+    *o++ = static_cast<char>((n >> 16) & 0xFF);
+    if (i + 4 != clean.size() || pad < 2) *o++ = static_cast<char>((n >> 8) & 0xFF);
+    if (i + 4 != clean.size() || pad < 1) *o++ = static_cast<char>(n & 0xFF);
   }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 

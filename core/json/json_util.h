@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/json/json_record.h"
 #include "engine/debug.h"
@@ -25,12 +26,16 @@ class JsonUtil {
   template <class T>
   static std::string ToJson(const T& obj, bool prettyPrint = false, const std::string& fileName = "",
                             bool isforceFormatNone = false) {
-    try {
-      Json j = obj;
-      return Dump(j, prettyPrint && !isforceFormatNone);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError("[" + fileName + "]--对象转成json字符串 异常--" + e.what());
-      return "";
+    if constexpr (std::is_pointer_v<T>) {
+      return ToJson(static_cast<const std::remove_pointer_t<T>*>(obj), prettyPrint, fileName, isforceFormatNone);
+    } else {
+      try {
+        Json j = obj;
+        return Dump(j, prettyPrint && !isforceFormatNone);
+      } catch (const std::exception& e) {
+        engine::Debug::LogError("[" + fileName + "]--对象转成json字符串 异常--" + e.what());
+        return "";
+      }
     }
   }
   // A missing object gives "" with a warning.

@@ -1,15 +1,14 @@
 #include "game/state/aes.h"
 
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/debug.h"
 #include "core/crypto/aes_block_cipher.h"
 #include "core/crypto/base64.h"
+#include "engine/debug.h"
 #include "game/state/rijndael.h"
 
 std::string AES::Default_AES_Key = "5f2b8e1c9a4d7036e1b8c2f49d0a6e73";
@@ -20,46 +19,63 @@ std::string AES::StreamPassphrase = "zk.stream.key";
 
 namespace save_text {
 
+namespace {
+
+// The length of the well-formed sequence at b[i], or 0.
+size_t SequenceLength(const std::string& b, size_t i) {
+  auto c = static_cast<uint8_t>(b[i]);
+  if (c < 0x80) return 1;
+  size_t len = 0;
+  uint32_t cp = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    cp = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + len > b.size()) return 0;
+  for (size_t k = 1; k < len; ++k) {
+    auto cc = static_cast<uint8_t>(b[i + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return 0;
+  if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return 0;
+  return len;
+}
+
+}  // namespace
+
 std::string ToValidUtf8(const std::string& b) {
-  std::string out;
-  out.reserve(b.size());
-  const std::string replacement = "\xEF\xBF\xBD";
+  // Most texts are well formed: find the first fault before copying.
   size_t i = 0;
   while (i < b.size()) {
-    auto c = static_cast<uint8_t>(b[i]);
-    size_t len = 0;
-    uint32_t cp = 0;
-    if (c < 0x80) {
-      out += b[i++];
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      cp = c & 0x07;
-    }
-    bool ok = len != 0 && i + len <= b.size();
-    for (size_t k = 1; ok && k < len; ++k) {
-      auto cc = static_cast<uint8_t>(b[i + k]);
-      if ((cc & 0xC0) != 0x80) ok = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (ok) {
-      if ((len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-          (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
-        ok = false;
-    }
-    if (!ok) {
-      out += replacement;
+    if (static_cast<uint8_t>(b[i]) < 0x80) {
       ++i;
       continue;
     }
-    out.append(b, i, len);
+    size_t len = SequenceLength(b, i);
+    if (len == 0) break;
     i += len;
+  }
+  if (i == b.size()) return b;
+  std::string out(b, 0, i);
+  out.reserve(b.size() + 8);
+  while (i < b.size()) {
+    size_t len = SequenceLength(b, i);
+    if (len == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out.append(b, i, len);
+      i += len;
+    }
   }
   return out;
 }
@@ -107,17 +123,23 @@ std::string FromCodePoints(const std::vector<uint32_t>& cps, size_t from, size_t
 
 const EVP_CIPHER* CbcFor(size_t keyBytes) {
   switch (keyBytes) {
-    case 16: return EVP_aes_128_cbc();
-    case 24: return EVP_aes_192_cbc();
-    case 32: return EVP_aes_256_cbc();
-    default: return nullptr;
+    case 16:
+      return EVP_aes_128_cbc();
+    case 24:
+      return EVP_aes_192_cbc();
+    case 32:
+      return EVP_aes_256_cbc();
+    default:
+      return nullptr;
   }
 }
 
-std::string_view View(const ByteArray& b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
+std::string_view View(const ByteArray& b) {
+  return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
 
 std::string RemoveNuls(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
+  if (s.find('\0') != std::string::npos) s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
   return s;
 }
 
@@ -149,11 +171,13 @@ ByteArray AES::SaveKey(const std::string& passphrase) {
   return ByteArray(cut.begin(), cut.end());
 }
 
-ByteArray AES::IvBytes() { return ByteArray(Keys.begin(), Keys.end()); }
+ByteArray AES::IvBytes() {
+  return ByteArray(Keys.begin(), Keys.end());
+}
 
 std::string AES::AES_Encrypt(const std::string& encryptString, const std::string& encryptKey) {
-  auto out = core::AesEncryptBytes(core::AesBlockMode::CBC, View(SaveKey(encryptKey)), View(IvBytes()),
-                                   encryptString);
+  auto out = core::AesEncryptBytes(core::AesBlockMode::CBC, View(SaveKey(encryptKey)),
+                                   View(IvBytes()), encryptString);
   if (!out) throw std::runtime_error("AES_Encrypt: the key is not a valid AES key");
   return core::Base64Encode(*out);
 }
@@ -162,8 +186,8 @@ std::optional<std::string> AES::TryDecrypt(const std::string& decryptString,
                                            const std::string& decryptKey) {
   auto bytes = core::Base64Decode(decryptString);
   if (!bytes || bytes->empty()) return std::nullopt;
-  auto plain = core::AesDecryptBytes(core::AesBlockMode::CBC, View(SaveKey(decryptKey)), View(IvBytes()),
-                                     *bytes);
+  auto plain = core::AesDecryptBytes(core::AesBlockMode::CBC, View(SaveKey(decryptKey)),
+                                     View(IvBytes()), *bytes);
   if (!plain) return std::nullopt;
   return RemoveNuls(save_text::ToValidUtf8(*plain));
 }
@@ -295,7 +319,9 @@ AesCipherStream::AesCipherStream(std::shared_ptr<std::iostream> inner, const Byt
     throw std::runtime_error("cipher stream: unusable key or vector");
 }
 
-AesCipherStream::~AesCipherStream() { EVP_CIPHER_CTX_free(ctx_); }
+AesCipherStream::~AesCipherStream() {
+  EVP_CIPHER_CTX_free(ctx_);
+}
 
 bool AesCipherStream::Write(const uint8_t* data, size_t size) {
   if (mode_ != Mode::Write || finished_ || !inner_) return false;
@@ -399,12 +425,13 @@ bool AES::AES_DecryptFile(const std::string& InputFile, const std::string& Outpu
     ByteArray plain = DecipherBlocks(*stream);
     std::ofstream out(OutputFile, std::ios::binary | std::ios::trunc);
     if (!out) throw std::runtime_error("cannot create the output");
-    out.write(reinterpret_cast<const char*>(plain.data()), static_cast<std::streamsize>(plain.size()));
+    out.write(reinterpret_cast<const char*>(plain.data()),
+              static_cast<std::streamsize>(plain.size()));
     if (!out) throw std::runtime_error("cannot write the output");
     return true;
   } catch (const std::exception& e) {
-    engine::Debug::LogError("AES_DecryptFile error:" + Slashes(InputFile) + "," + Slashes(OutputFile) +
-                            e.what());
+    engine::Debug::LogError("AES_DecryptFile error:" + Slashes(InputFile) + "," +
+                            Slashes(OutputFile) + e.what());
     return false;
   }
 }

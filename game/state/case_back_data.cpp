@@ -21,6 +21,10 @@ void from_json(const Json& j, CaseBackItem& c) {
   Read(j, "Des", c.Des);
 }
 
-void to_json(Json& j, const CaseBackData& d) { j = Json{{"CaseBack", record_json::WriteRows(d.CaseBack)}}; }
+void to_json(Json& j, const CaseBackData& d) {
+  j = Json{{"CaseBack", record_json::WriteRows(d.CaseBack)}};
+}
 
-void from_json(const Json& j, CaseBackData& d) { record_json::ReadRows(j, "CaseBack", d.CaseBack); }
+void from_json(const Json& j, CaseBackData& d) {
+  record_json::ReadRows(j, "CaseBack", d.CaseBack);
+}

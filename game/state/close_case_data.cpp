@@ -4,9 +4,12 @@ using record_json::Json;
 using record_json::Read;
 
 void to_json(Json& j, const CloseCaseFlows& f) {
-  j = Json{{"FlowID", f.FlowID},         {"CaseChatID", f.CaseChatID},
-           {"GuessID", f.GuessID},       {"GuessErrChatID", f.GuessErrChatID},
-           {"GuessSucChatID", f.GuessSucChatID}, {"RoleID", f.RoleID},
+  j = Json{{"FlowID", f.FlowID},
+           {"CaseChatID", f.CaseChatID},
+           {"GuessID", f.GuessID},
+           {"GuessErrChatID", f.GuessErrChatID},
+           {"GuessSucChatID", f.GuessSucChatID},
+           {"RoleID", f.RoleID},
            {"AskContent", f.AskContent}};
 }
 
@@ -30,6 +33,10 @@ void from_json(const Json& j, CloseCaseInfo& c) {
   Read(j, "Flows", c.Flows);
 }
 
-void to_json(Json& j, const CloseCaseData& d) { j = Json{{"CloseCase", record_json::WriteRows(d.CloseCase)}}; }
+void to_json(Json& j, const CloseCaseData& d) {
+  j = Json{{"CloseCase", record_json::WriteRows(d.CloseCase)}};
+}
 
-void from_json(const Json& j, CloseCaseData& d) { record_json::ReadRows(j, "CloseCase", d.CloseCase); }
+void from_json(const Json& j, CloseCaseData& d) {
+  record_json::ReadRows(j, "CloseCase", d.CloseCase);
+}

@@ -1,8 +1,8 @@
 #include "game/state/clues_data.h"
 
 #include "engine/debug.h"
-#include "game/state/text_split.h"
 #include "game/state/state_notifications.h"
+#include "game/state/text_split.h"
 
 using record_json::Json;
 using record_json::Read;

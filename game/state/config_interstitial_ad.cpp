@@ -45,7 +45,8 @@ void from_json(const Json& j, Config_InterstitialAd::InterstitialAdInfo& r) {
 }
 
 void to_json(Json& j, const Config_InterstitialAd::InterstitialAdInfo& r) {
-  j = Json{{"ID", r.ID}, {"condition", r.condition}, {"isPay", r.isPay}, {"deprecated", r.deprecated}};
+  j = Json{
+      {"ID", r.ID}, {"condition", r.condition}, {"isPay", r.isPay}, {"deprecated", r.deprecated}};
 }
 
 void from_json(const Json& j, Config_InterstitialAd& d) {

@@ -17,7 +17,8 @@ class Config_InterstitialAd {
     int deprecated = 0;  // 1: retired
   };
 
-  static std::optional<std::string> Load(const std::string& bundleName, const std::string& assetName);
+  static std::optional<std::string> Load(const std::string& bundleName,
+                                         const std::string& assetName);
   // None with an error log when the asset is missing, empty or unreadable.
   static std::shared_ptr<Config_InterstitialAd> Create(const std::string& fileName);
 

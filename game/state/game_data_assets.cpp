@@ -35,7 +35,9 @@ std::optional<std::string> GameDataAssets::Load(const std::string& assetName) {
   return text;
 }
 
-void GameDataAssets::SetSource(Source source) { CurrentSource() = std::move(source); }
+void GameDataAssets::SetSource(Source source) {
+  CurrentSource() = std::move(source);
+}
 
 void GameDataAssets::UseFolder(const std::string& folder) {
   CurrentSource() = nullptr;

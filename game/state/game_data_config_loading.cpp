@@ -31,7 +31,8 @@ template <class Row>
 void IndexUnique(std::map<std::string, std::shared_ptr<Row>>& index, const std::string& table,
                  const std::string& id, const std::shared_ptr<Row>& row) {
   if (!index.emplace(id, row).second)
-    throw std::runtime_error(table + ": an item with the same key has already been added. Key: " + id);
+    throw std::runtime_error(table +
+                             ": an item with the same key has already been added. Key: " + id);
 }
 
 }  // namespace
@@ -139,28 +140,4 @@ void GameDataManager::LoadCluesAndReasons() {
     }
   }
   reasonMapDatas->Init();
-}
-
-void GameDataManager::LoadHints() {
-  tipData = std::make_shared<TipData>();
-  if (auto text = GameDataAssets::Load("TipConsume")) {
-    try {
-      *tipData = record_json::Parse<TipData>(*text);
-    } catch (const std::exception& e) {
-      engine::Debug::LogException(e);
-      engine::Debug::LogError("缺少 TipConsume 文件");
-      tipData = std::make_shared<TipData>();
-    }
-  }
-  gameTips = std::make_shared<GameTips>();
-  std::string saved = FileManager::ReadFile("GameTips");
-  if (!saved.empty()) {
-    try {
-      *gameTips = record_json::Parse<GameTips>(saved);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(e.what());
-      FileManager::KeepDamaged("GameTips");
-      gameTips = std::make_shared<GameTips>();
-    }
-  }
 }

@@ -20,7 +20,8 @@ std::shared_ptr<GameTips> GameDataManager::gameTips = std::make_shared<GameTips>
 std::shared_ptr<Config_InterstitialAd> GameDataManager::InterstitialAdCfg =
     std::make_shared<Config_InterstitialAd>();
 std::shared_ptr<GuessReasonMapData> GameDataManager::missonGRMapData;
-std::shared_ptr<ReasonMapDatas> GameDataManager::reasonMapDatas = std::make_shared<ReasonMapDatas>();
+std::shared_ptr<ReasonMapDatas> GameDataManager::reasonMapDatas =
+    std::make_shared<ReasonMapDatas>();
 std::shared_ptr<CaseBackData> GameDataManager::caseBackData = std::make_shared<CaseBackData>();
 bool GameDataManager::ServerBackInfo = false;
 bool GameDataManager::IsShowAd = true;
@@ -93,7 +94,8 @@ bool GameDataManager::GetSetttingData(const std::string& Key, bool DefaultValue)
   return v ? *v == "1" : DefaultValue;
 }
 
-std::string GameDataManager::GetSetttingData(const std::string& Key, const std::string& DefaultValue) {
+std::string GameDataManager::GetSetttingData(const std::string& Key,
+                                             const std::string& DefaultValue) {
   if (!m_SettingDic) return DefaultValue;
   const std::string* v = m_SettingDic->Find(Key);
   return v ? *v : DefaultValue;

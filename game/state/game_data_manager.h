@@ -82,6 +82,11 @@ class GameDataManager {
   static bool IsNowMission(MissionName mission);
   static bool IsNowMission5();
 
+  // Bought hints (the record saved in "GameTips").
+  static bool IsTipUnLock(int ID);
+  static void AddUnLockTip(int ID);
+  static void ClearGameTipData();
+
   // First-install defaults with the channel's row, when not yet applied.
   static void SaveInstallDefaults(const DefaultValue& row, int64_t nowTime);
 

@@ -12,7 +12,8 @@ void GuessNeedReasons::AddErrIDs(const std::string& id) {
 }
 
 bool GuessNeedReasons::IsInErrIds(const std::string& id) const {
-  return ChoiceErrIDs && std::find(ChoiceErrIDs->begin(), ChoiceErrIDs->end(), id) != ChoiceErrIDs->end();
+  return ChoiceErrIDs &&
+         std::find(ChoiceErrIDs->begin(), ChoiceErrIDs->end(), id) != ChoiceErrIDs->end();
 }
 
 std::string GuessDataInfo::GetErrChatIDByID(const std::string& reasonID) const {
@@ -86,4 +87,6 @@ void to_json(Json& j, const JsonGuessData& d) {
   j = Json{{"GuessData", record_json::WriteRows(d.GuessData)}};
 }
 
-void from_json(const Json& j, JsonGuessData& d) { record_json::ReadRows(j, "GuessData", d.GuessData); }
+void from_json(const Json& j, JsonGuessData& d) {
+  record_json::ReadRows(j, "GuessData", d.GuessData);
+}

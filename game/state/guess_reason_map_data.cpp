@@ -7,7 +7,8 @@
 using record_json::Json;
 using record_json::Read;
 
-std::shared_ptr<GRMapInfo> GuessReasonMapItem::GetGRMapInfoByRightID(const std::string& rightID) const {
+std::shared_ptr<GRMapInfo> GuessReasonMapItem::GetGRMapInfoByRightID(
+    const std::string& rightID) const {
   for (const auto& slot : GRMapInfoList)
     if (slot && slot->RightReasonID == rightID) return slot;
   return nullptr;

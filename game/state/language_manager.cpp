@@ -34,7 +34,9 @@ LanguageManager& LanguageManager::Instance() {
   return *m_Instance;
 }
 
-void LanguageManager::ResetForTests() { m_Instance.reset(); }
+void LanguageManager::ResetForTests() {
+  m_Instance.reset();
+}
 
 void LanguageManager::Init() {
   if (GameDataManager::Language() == -1) GameDataManager::set_Language(GetSystemLanguage());
@@ -54,7 +56,9 @@ int LanguageManager::GetSystemLanguage() const {
   }
 }
 
-int LanguageManager::GetNowLanguage() const { return GameDataManager::Language(); }
+int LanguageManager::GetNowLanguage() const {
+  return GameDataManager::Language();
+}
 
 void LanguageManager::GetLanguageInfo() {
   m_SpriteDic.clear();
@@ -94,8 +98,12 @@ void LanguageManager::AnalysisData(const std::vector<std::shared_ptr<ChatText>>&
   }
 }
 
-std::string LanguageManager::GetText(const std::string& id) { return Instance().GetText1(id); }
-std::string LanguageManager::GetText(int id) { return Instance().GetText1(id); }
+std::string LanguageManager::GetText(const std::string& id) {
+  return Instance().GetText1(id);
+}
+std::string LanguageManager::GetText(int id) {
+  return Instance().GetText1(id);
+}
 
 std::string LanguageManager::GetText1(const std::string& id) const {
   auto it = m_TextDic.find(id);
@@ -106,7 +114,9 @@ std::string LanguageManager::GetText1(const std::string& id) const {
   return it->second.text;
 }
 
-std::string LanguageManager::GetText1(int id) const { return GetText1(std::to_string(id)); }
+std::string LanguageManager::GetText1(int id) const {
+  return GetText1(std::to_string(id));
+}
 
 std::string LanguageManager::GetChatRoleFaceType(const std::string& id) const {
   auto it = m_TextDic.find(id);

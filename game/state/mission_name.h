@@ -18,4 +18,6 @@ enum class MissionName {
 
 // "Mission1" ... "Mission10"; a value outside the enumeration gives its digits.
 std::string MissionNameText(int value);
-inline std::string MissionNameText(MissionName m) { return MissionNameText(static_cast<int>(m)); }
+inline std::string MissionNameText(MissionName m) {
+  return MissionNameText(static_cast<int>(m));
+}

@@ -44,6 +44,10 @@ void from_json(const Json& j, Reason& r) {
   Read(j, "Archive", r.Archive);
 }
 
-void to_json(Json& j, const ReasonsData& d) { j = Json{{"Reasons", record_json::WriteRows(d.Reasons)}}; }
+void to_json(Json& j, const ReasonsData& d) {
+  j = Json{{"Reasons", record_json::WriteRows(d.Reasons)}};
+}
 
-void from_json(const Json& j, ReasonsData& d) { record_json::ReadRows(j, "Reasons", d.Reasons); }
+void from_json(const Json& j, ReasonsData& d) {
+  record_json::ReadRows(j, "Reasons", d.Reasons);
+}

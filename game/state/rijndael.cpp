@@ -4,7 +4,9 @@
 
 namespace {
 
-uint8_t Xtime(uint8_t x) { return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0)); }
+uint8_t Xtime(uint8_t x) {
+  return static_cast<uint8_t>((x << 1) ^ ((x & 0x80) ? 0x1b : 0));
+}
 
 uint8_t Mul(uint8_t a, uint8_t b) {
   uint8_t r = 0;
@@ -61,7 +63,9 @@ uint32_t SubWord(uint32_t w) {
          (uint32_t{s[(w >> 8) & 0xff]} << 8) | uint32_t{s[w & 0xff]};
 }
 
-uint32_t RotWord(uint32_t w) { return (w << 8) | (w >> 24); }
+uint32_t RotWord(uint32_t w) {
+  return (w << 8) | (w >> 24);
+}
 
 }  // namespace
 

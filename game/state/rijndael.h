@@ -28,5 +28,3 @@ class Rijndael {
   size_t nr_ = 0;  // rounds
   std::vector<uint32_t> roundKeys_;
 };
-
-

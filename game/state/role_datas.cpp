@@ -39,6 +39,10 @@ void from_json(const Json& j, RoleInfo& r) {
   Read(j, "isNew", r.isNew);
 }
 
-void to_json(Json& j, const RoleDatas& d) { j = Json{{"RoleData", record_json::WriteRows(d.RoleData)}}; }
+void to_json(Json& j, const RoleDatas& d) {
+  j = Json{{"RoleData", record_json::WriteRows(d.RoleData)}};
+}
 
-void from_json(const Json& j, RoleDatas& d) { record_json::ReadRows(j, "RoleData", d.RoleData); }
+void from_json(const Json& j, RoleDatas& d) {
+  record_json::ReadRows(j, "RoleData", d.RoleData);
+}

@@ -5,6 +5,10 @@ StateHooks defaults;
 StateHooks* installed = nullptr;
 }  // namespace
 
-StateHooks& Hooks() { return installed ? *installed : defaults; }
+StateHooks& Hooks() {
+  return installed ? *installed : defaults;
+}
 
-void SetStateHooks(StateHooks* hooks) { installed = hooks; }
+void SetStateHooks(StateHooks* hooks) {
+  installed = hooks;
+}

@@ -2,4 +2,6 @@
 
 #include "core/events/notification_center.h"
 
-void PostStateNotification(NotificationName name) { NotificationCenter::Instance().DoNotificationCenter(name); }
+void PostStateNotification(NotificationName name) {
+  NotificationCenter::Instance().DoNotificationCenter(name);
+}

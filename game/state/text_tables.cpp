@@ -8,9 +8,12 @@ namespace {
 template <class Row>
 const std::string& PickColumn(const Row& r, int language) {
   switch (language) {
-    case 1: return r.Ch;
-    case 6: return r.Ja;
-    default: return r.En;
+    case 1:
+      return r.Ch;
+    case 6:
+      return r.Ja;
+    default:
+      return r.En;
   }
 }
 
@@ -28,10 +31,16 @@ void ReadColumns(const Json& j, Row& r) {
 
 }  // namespace
 
-const std::string& LanguageModel::Column(int language) const { return PickColumn(*this, language); }
-const std::string& ChatText::Column(int language) const { return PickColumn(*this, language); }
+const std::string& LanguageModel::Column(int language) const {
+  return PickColumn(*this, language);
+}
+const std::string& ChatText::Column(int language) const {
+  return PickColumn(*this, language);
+}
 
-void from_json(const Json& j, LanguageModel& m) { ReadColumns(j, m); }
+void from_json(const Json& j, LanguageModel& m) {
+  ReadColumns(j, m);
+}
 
 void from_json(const Json& j, ChatText& c) {
   ReadColumns(j, c);
@@ -41,7 +50,9 @@ void from_json(const Json& j, ChatText& c) {
   Read(j, "Shake", c.Shake);
 }
 
-void from_json(const Json& j, LanguageData& d) { record_json::ReadRows(j, "LanguageText", d.LanguageText); }
+void from_json(const Json& j, LanguageData& d) {
+  record_json::ReadRows(j, "LanguageText", d.LanguageText);
+}
 
 void from_json(const Json& j, ChatsData& d) {
   record_json::ReadRows(j, "ChatsText", d.ChatsText);

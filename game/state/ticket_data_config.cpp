@@ -31,4 +31,6 @@ void to_json(Json& j, const TicketDataConfig::TicketConfigItem& t) {
   j = Json{{"ID", t.ID}, {"TicketNum_Free", t.TicketNum_Free}, {"TicketNum_IAP", t.TicketNum_IAP}};
 }
 
-void from_json(const Json& j, TicketDataConfig& d) { record_json::ReadRows(j, "TicketConfig", d.TicketConfig); }
+void from_json(const Json& j, TicketDataConfig& d) {
+  record_json::ReadRows(j, "TicketConfig", d.TicketConfig);
+}

@@ -56,8 +56,14 @@ void from_json(const Json& j, TipsInfo& t) {
   Read(j, "inScene", t.inScene);
 }
 
-void from_json(const Json& j, TipData& d) { record_json::ReadRows(j, "TipConsume", d.TipConsume); }
+void from_json(const Json& j, TipData& d) {
+  record_json::ReadRows(j, "TipConsume", d.TipConsume);
+}
 
-void to_json(Json& j, const GameTips& g) { j = Json{{"TipIDs", g.TipIDs}}; }
+void to_json(Json& j, const GameTips& g) {
+  j = Json{{"TipIDs", g.TipIDs}};
+}
 
-void from_json(const Json& j, GameTips& g) { Read(j, "TipIDs", g.TipIDs); }
+void from_json(const Json& j, GameTips& g) {
+  Read(j, "TipIDs", g.TipIDs);
+}

@@ -10,6 +10,7 @@
 #include "engine/application.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
+#include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
@@ -26,10 +27,11 @@ struct Rgba {
   int r, g, b, a;
 };
 Rgba Split(uint32_t p) {
-  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255),
-          static_cast<int>(p & 255)};
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
+          static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
 }
-void ExpectColour(const app::Pixels& px, int x, int y, Rgba want, const char* what, int tolerance = 3) {
+void ExpectColour(const app::Pixels& px, int x, int y, Rgba want, const char* what,
+                  int tolerance = 3) {
   Rgba got = Split(px.At(x, y));
   EXPECT_NEAR(got.r, want.r, tolerance) << what << " at " << x << "," << y;
   EXPECT_NEAR(got.g, want.g, tolerance) << what << " at " << x << "," << y;
@@ -175,24 +177,26 @@ TEST_F(CanvasRenderTest, TextsDrawGlyphsInTheirColourInsideTheirRect) {
   EXPECT_EQ(yellow_outside, 0);
 }
 
-TEST_F(CanvasRenderTest, TheDemoShowsItsButtonAndItsLabel) {
+TEST_F(CanvasRenderTest, TheDemoLayoutShowsItsButtonAndItsLabel) {
   engine::Application::Facts().screenWidth = 1280;
   engine::Application::Facts().screenHeight = 720;
-  app::BuildDemoScene();
+  std::string error;
+  ASSERT_NE(app::LoadDemoLayout(std::string(ZK_SOURCE_DIR) + "/content", error), nullptr) << error;
   Frames(1);
   auto px = app::RenderOffscreen(1280, 720);
   ASSERT_TRUE(px);
-  auto* start = engine::GameObject::Find("DemoCanvas/Panel/Start");
-  ASSERT_NE(start, nullptr);
-  auto centre = app::ScreenCentre(*start);
+  auto* button = engine::GameObject::Find("DemoCanvas/Panel/CloseButton");
+  ASSERT_NE(button, nullptr);
+  auto centre = app::ScreenCentre(*button);
   ASSERT_TRUE(centre);
-  // The button's red just inside its left edge (clear of the label).
-  ExpectColour(*px, static_cast<int>(centre->x) - 110, static_cast<int>(centre->y), {204, 51, 51, 255},
-               "button");
+  int cx = static_cast<int>(centre->x), cy = static_cast<int>(centre->y);
+  // The button's colour inside its frame, left of its label.
+  ExpectColour(*px, cx - 100, cy, {0x8C, 0x2F, 0x2F, 255}, "button");
+  ExpectColour(*px, 5, 5, {0x1B, 0x24, 0x30, 255}, "background");
   if (app::FontLibrary::Locate("").empty()) return;
   int white = 0;
-  for (int y = static_cast<int>(centre->y) - 30; y < centre->y + 30; ++y)
-    for (int x = static_cast<int>(centre->x) - 100; x < centre->x + 100; ++x) {
+  for (int y = cy - 25; y < cy + 25; ++y)
+    for (int x = cx - 90; x < cx + 90; ++x) {
       Rgba c = Split(px->At(x, y));
       if (c.r > 230 && c.g > 230 && c.b > 230) ++white;
     }
@@ -234,7 +238,8 @@ TEST_F(CanvasRenderTest, SlicedSpritesKeepTheirBordersAndStretchTheCentre) {
   ExpectColour(px, 14, 300 - 50, {0, 255, 0, 255}, "just inside the left border", 40);
   ExpectColour(px, 195, 300 - 50, {255, 0, 0, 255}, "right border", 40);
   ExpectColour(px, 100, 300 - 95, {255, 0, 0, 255}, "top border", 40);
-  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left", 60);
+  ExpectColour(px, 0, 300 - 100, {0, 0, 255, 255}, "the texture's top-left pixel at the top left",
+               60);
   // Simple: the whole sprite scaled, so the border is twice as wide.
   ExpectColour(px, 250 + 15, 300 - 30, {255, 0, 0, 255}, "scaled border", 40);
   ExpectColour(px, 250 + 30, 300 - 30, {0, 255, 0, 255}, "scaled centre", 40);

@@ -5,7 +5,9 @@
 namespace {
 
 // A 100x50 quad at (10, 20) top left on screen.
-app::Quad Box() { return {SDL_FPoint{10, 70}, SDL_FPoint{10, 20}, SDL_FPoint{110, 20}, SDL_FPoint{110, 70}}; }
+app::Quad Box() {
+  return {SDL_FPoint{10, 70}, SDL_FPoint{10, 20}, SDL_FPoint{110, 20}, SDL_FPoint{110, 70}};
+}
 
 TEST(NineSlice, BordersKeepTheirSizeAndTheCentreStretches) {
   app::NineSlice s{8, 4, 8, 4, 32, 16, 1};
@@ -19,11 +21,16 @@ TEST(NineSlice, BordersKeepTheirSizeAndTheCentreStretches) {
   EXPECT_FLOAT_EQ(centre[0].x, 18);
   EXPECT_FLOAT_EQ(centre[2].x, 102);
   EXPECT_FLOAT_EQ(centre[2].y, 24);
-  // The centre samples the texture inside its borders; v grows downwards.
-  EXPECT_FLOAT_EQ(sliced.uvs[4].u0, 8.0f / 32);
-  EXPECT_FLOAT_EQ(sliced.uvs[4].u1, 1 - 8.0f / 32);
-  EXPECT_FLOAT_EQ(sliced.uvs[4].v0, 1 - 4.0f / 16);
-  EXPECT_FLOAT_EQ(sliced.uvs[4].v1, 4.0f / 16);
+  // The centre samples the texture inside its borders, half a texel in;
+  // v grows downwards.
+  EXPECT_FLOAT_EQ(sliced.uvs[4].u0, 8.5f / 32);
+  EXPECT_FLOAT_EQ(sliced.uvs[4].u1, 1 - 8.5f / 32);
+  EXPECT_FLOAT_EQ(sliced.uvs[4].v0, 1 - 4.5f / 16);
+  EXPECT_FLOAT_EQ(sliced.uvs[4].v1, 4.5f / 16);
+  // Corners keep their exact texels.
+  EXPECT_FLOAT_EQ(sliced.uvs[0].u0, 0);
+  EXPECT_FLOAT_EQ(sliced.uvs[0].u1, 8.0f / 32);
+  EXPECT_FLOAT_EQ(sliced.uvs[8].v1, 0);
   const auto& top_right = sliced.quads[8];
   EXPECT_FLOAT_EQ(top_right[2].x, 110);
   EXPECT_FLOAT_EQ(top_right[2].y, 20);

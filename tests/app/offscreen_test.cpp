@@ -8,10 +8,10 @@
 #include <SDL_ttf.h>
 
 #include "app/font_library.h"
-#include "engine/font.h"
 #include "app/language_names.h"
 #include "app/offscreen.h"
 #include "engine/file_io.h"
+#include "engine/font.h"
 #include "support/runtime_fixture.h"
 #include "support/temp_dir.h"
 
@@ -58,12 +58,18 @@ TEST(LanguageNames, CodesAndNamesMapToTheSystemLanguage) {
   struct Case {
     const char* name;
     std::optional<L> language;
-  } cases[] = {{"en", L::English},       {"EN", L::English},
-               {"English", L::English},  {"zh", L::ChineseSimplified},
-               {"zh-CN", L::ChineseSimplified}, {"zh_TW", L::ChineseTraditional},
-               {"Chinese", L::Chinese},  {"ja", L::Japanese},
-               {"japanese", L::Japanese}, {"", std::nullopt},
-               {"jp", std::nullopt},     {"english!", std::nullopt}};
+  } cases[] = {{"en", L::English},
+               {"EN", L::English},
+               {"English", L::English},
+               {"zh", L::ChineseSimplified},
+               {"zh-CN", L::ChineseSimplified},
+               {"zh_TW", L::ChineseTraditional},
+               {"Chinese", L::Chinese},
+               {"ja", L::Japanese},
+               {"japanese", L::Japanese},
+               {"", std::nullopt},
+               {"jp", std::nullopt},
+               {"english!", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(app::LanguageFromName(c.name), c.language) << c.name;
 }
 

@@ -27,10 +27,12 @@ TEST(ProgramOptions, DefaultsAreWhatAPlayerNeeds) {
 }
 
 TEST(ProgramOptions, EveryOptionReachesTheRecord) {
-  auto r = Parse({"--data", "/tmp/d", "--content", "/tmp/c", "--channel", "TapTap", "--language", "ja",
-                  "--screen", "1920x1080", "--web-host", "http://127.0.0.1:1", "--ntp-host",
-                  "127.0.0.1:123", "--mail-host", "127.0.0.1:25", "--headless", "--frames", "30",
-                  "--seed", "42", "--mute"});
+  auto r = Parse({"--data",     "/tmp/d",        "--content",   "/tmp/c",
+                  "--channel",  "TapTap",        "--language",  "ja",
+                  "--screen",   "1920x1080",     "--web-host",  "http://127.0.0.1:1",
+                  "--ntp-host", "127.0.0.1:123", "--mail-host", "127.0.0.1:25",
+                  "--headless", "--frames",      "30",          "--seed",
+                  "42",         "--mute"});
   ASSERT_FALSE(r.exit_code) << r.error;
   const auto& g = r.options.game;
   EXPECT_EQ(g.data_folder, "/tmp/d");
@@ -71,8 +73,8 @@ TEST(ProgramOptions, HelpAndVersionExitAtOnceWithSuccess) {
   auto help = Parse({"--help"});
   ASSERT_TRUE(help.exit_code);
   EXPECT_EQ(*help.exit_code, 0);
-  for (const char* option : {"--data", "--content", "--channel", "--language", "--screen", "--services",
-                             "--headless", "--script", "--frames", "--seed"})
+  for (const char* option : {"--data", "--content", "--channel", "--language", "--screen",
+                             "--services", "--headless", "--script", "--frames", "--seed"})
     EXPECT_NE(help.output.find(option), std::string::npos) << option;
 
   auto version = Parse({"--version"});

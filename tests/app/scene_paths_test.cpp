@@ -16,7 +16,9 @@ TEST_F(ScenePathsTest, PathsAndBareNamesFindTheirObject) {
   EXPECT_EQ(app::FindByPath("Canvas/Panel/Label"), label);
   EXPECT_EQ(app::FindByPath("/Canvas/Panel/"), panel);
   EXPECT_EQ(app::FindByPath("Label"), label);
+  EXPECT_EQ(app::FindByPath("Panel/Label"), label);  // from an object that is no root
   EXPECT_EQ(app::FindByPath("Canvas/Label"), nullptr);
+  EXPECT_EQ(app::FindByPath("Panel/Nope"), nullptr);
   EXPECT_EQ(app::FindByPath(""), nullptr);
   EXPECT_EQ(app::FindByPath("/"), nullptr);
 }
@@ -30,6 +32,11 @@ TEST_F(ScenePathsTest, AnActiveMatchWinsOverAnEarlierInactiveOne) {
   EXPECT_EQ(app::FindByPath("Window"), second);
   EXPECT_EQ(app::FindByPath("Window/Close"), close);
   EXPECT_EQ(app::FindByPath("Close"), close);
+  auto* list = engine::GameObject::Create("List", second);
+  auto* hidden_item = engine::GameObject::Create("Item", engine::GameObject::Create("Row", list));
+  hidden_item->parent()->SetActive(false);
+  auto* shown_item = engine::GameObject::Create("Item", engine::GameObject::Create("Row", list));
+  EXPECT_EQ(app::FindByPath("Row/Item"), shown_item);
   second->SetActive(false);
   // Still found, so the caller can say it is inactive.
   EXPECT_NE(app::FindByPath("Window/Close"), nullptr);

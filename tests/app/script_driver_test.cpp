@@ -18,7 +18,8 @@ class Probe : public engine::Behaviour {
   long quit_at_frame = -1;
   void Update() override {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) ++escape_frames;
-    if (quit_at_frame >= 0 && engine::Time::frameCount() >= quit_at_frame) engine::Application::Quit();
+    if (quit_at_frame >= 0 && engine::Time::frameCount() >= quit_at_frame)
+      engine::Application::Quit();
   }
   void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
@@ -136,7 +137,9 @@ TEST_F(ScriptDriverTest, TapPressesAndReleasesAtTheObjectsCentre) {
     long frame;
   };
   std::vector<Press> presses;
-  hooks.pointer = [&](engine::Vector2f p, bool down) { presses.push_back({p.x, p.y, down, rt().frameCount()}); };
+  hooks.pointer = [&](engine::Vector2f p, bool down) {
+    presses.push_back({p.x, p.y, down, rt().frameCount()});
+  };
 
   ASSERT_TRUE(Run("tap Button").ok);
   ASSERT_EQ(presses.size(), 2u);
@@ -153,7 +156,8 @@ TEST_F(ScriptDriverTest, TapPressesAndReleasesAtTheObjectsCentre) {
 
   auto outside = Run("tap-at 100 10");
   EXPECT_FALSE(outside.ok);
-  EXPECT_NE(outside.message.find("outside the 100x50 screen"), std::string::npos) << outside.message;
+  EXPECT_NE(outside.message.find("outside the 100x50 screen"), std::string::npos)
+      << outside.message;
 }
 
 TEST_F(ScriptDriverTest, ScreenshotReportsWhereAndFailures) {

@@ -27,7 +27,9 @@ std::string NameOf(std::string_view source, size_t index) {
   return name + "_" + std::to_string(index);
 }
 
-void PrintTo(const GoodLine& g, std::ostream* os) { *os << g.line; }
+void PrintTo(const GoodLine& g, std::ostream* os) {
+  *os << g.line;
+}
 
 class GoodLines : public ::testing::TestWithParam<GoodLine> {};
 
@@ -51,13 +53,12 @@ TEST_P(GoodLines, ParseIntoTheirCommand) {
 INSTANTIATE_TEST_SUITE_P(
     ScriptParser, GoodLines,
     ::testing::Values(
-        GoodLine{"frames 10", ScriptOp::Frames, 10},
-        GoodLine{"frames 0", ScriptOp::Frames, 0},
+        GoodLine{"frames 10", ScriptOp::Frames, 10}, GoodLine{"frames 0", ScriptOp::Frames, 0},
         GoodLine{"  frames\t3  ", ScriptOp::Frames, 3},
-        GoodLine{"wait 2.5", ScriptOp::Wait, 0, 2.5},
-        GoodLine{"wait 0", ScriptOp::Wait, 0, 0},
+        GoodLine{"wait 2.5", ScriptOp::Wait, 0, 2.5}, GoodLine{"wait 0", ScriptOp::Wait, 0, 0},
         GoodLine{"wait 1e-2", ScriptOp::Wait, 0, 0.01},
-        GoodLine{"tap Canvas/Start", ScriptOp::Tap, 0, 0, 0, 0, engine::KeyCode::None, "Canvas/Start"},
+        GoodLine{"tap Canvas/Start", ScriptOp::Tap, 0, 0, 0, 0, engine::KeyCode::None,
+                 "Canvas/Start"},
         // Names with spaces need no quotes; quotes keep them exactly.
         GoodLine{"tap Canvas/Btn close ", ScriptOp::Tap, 0, 0, 0, 0, engine::KeyCode::None,
                  "Canvas/Btn close"},
@@ -66,21 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"key Escape", ScriptOp::Key, 0, 0, 0, 0, engine::KeyCode::Escape},
         GoodLine{"key back", ScriptOp::Key, 0, 0, 0, 0, engine::KeyCode::Escape},
         GoodLine{"key f5", ScriptOp::Key, 0, 0, 0, 0, engine::KeyCode::F5},
-        GoodLine{"pause", ScriptOp::Pause},
-        GoodLine{"resume", ScriptOp::Resume},
-        GoodLine{"quit", ScriptOp::Quit},
-        GoodLine{"dump", ScriptOp::Dump},
-        GoodLine{"dump Canvas/Panel", ScriptOp::Dump, 0, 0, 0, 0, engine::KeyCode::None, "Canvas/Panel"},
-        GoodLine{"screenshot shots/title.png", ScriptOp::Screenshot, 0, 0, 0, 0, engine::KeyCode::None,
-                 "shots/title.png"},
-        GoodLine{"screenshot OUT.PNG", ScriptOp::Screenshot, 0, 0, 0, 0, engine::KeyCode::None, "OUT.PNG"},
-        GoodLine{"expect Canvas/Title Hello world", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None,
-                 "Canvas/Title", "Hello world"},
-        GoodLine{"expect Title \"\"", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None, "Title", ""},
-        GoodLine{"expect \"Btn close/Label\" \"say \\\"hi\\\" \\\\ \"", ScriptOp::Expect, 0, 0, 0, 0,
-                 engine::KeyCode::None, "Btn close/Label", "say \"hi\" \\ "},
-        GoodLine{"expect Title 侦探 事务所", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None, "Title",
-                 "侦探 事务所"}),
+        GoodLine{"pause", ScriptOp::Pause}, GoodLine{"resume", ScriptOp::Resume},
+        GoodLine{"quit", ScriptOp::Quit}, GoodLine{"dump", ScriptOp::Dump},
+        GoodLine{"dump Canvas/Panel", ScriptOp::Dump, 0, 0, 0, 0, engine::KeyCode::None,
+                 "Canvas/Panel"},
+        GoodLine{"screenshot shots/title.png", ScriptOp::Screenshot, 0, 0, 0, 0,
+                 engine::KeyCode::None, "shots/title.png"},
+        GoodLine{"screenshot OUT.PNG", ScriptOp::Screenshot, 0, 0, 0, 0, engine::KeyCode::None,
+                 "OUT.PNG"},
+        GoodLine{"expect Canvas/Title Hello world", ScriptOp::Expect, 0, 0, 0, 0,
+                 engine::KeyCode::None, "Canvas/Title", "Hello world"},
+        GoodLine{"expect Title \"\"", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None, "Title",
+                 ""},
+        GoodLine{"expect \"Btn close/Label\" \"say \\\"hi\\\" \\\\ \"", ScriptOp::Expect, 0, 0, 0,
+                 0, engine::KeyCode::None, "Btn close/Label", "say \"hi\" \\ "},
+        GoodLine{"expect Title 侦探 事务所", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None,
+                 "Title", "侦探 事务所"}),
     [](const auto& info) { return NameOf(info.param.line, info.index); });
 
 struct BadScript {
@@ -89,7 +91,9 @@ struct BadScript {
   const char* message;  // a part of the error message
 };
 
-void PrintTo(const BadScript& b, std::ostream* os) { *os << b.source; }
+void PrintTo(const BadScript& b, std::ostream* os) {
+  *os << b.source;
+}
 
 class BadScripts : public ::testing::TestWithParam<BadScript> {};
 
@@ -107,21 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScript{"jump 3", 1, "unknown command 'jump'"},
         BadScript{"frames 1\n\n# note\nFrames 2", 4, "unknown command 'Frames'"},
-        BadScript{"frames", 1, "usage: frames N"},
-        BadScript{"frames 1 2", 1, "usage: frames N"},
-        BadScript{"frames -1", 1, "whole number"},
-        BadScript{"frames 2.5", 1, "whole number"},
+        BadScript{"frames", 1, "usage: frames N"}, BadScript{"frames 1 2", 1, "usage: frames N"},
+        BadScript{"frames -1", 1, "whole number"}, BadScript{"frames 2.5", 1, "whole number"},
         BadScript{"frames 0x10", 1, "whole number"},
         BadScript{"frames 100000001", 1, "whole number"},
         BadScript{"frames 99999999999999999999999", 1, "whole number"},
-        BadScript{"wait", 1, "usage: wait SECONDS"},
-        BadScript{"wait -0.5", 1, "seconds from 0"},
-        BadScript{"wait nan", 1, "seconds from 0"},
-        BadScript{"wait inf", 1, "seconds from 0"},
-        BadScript{"wait 1e400", 1, "seconds from 0"},
-        BadScript{"wait 86401", 1, "seconds from 0"},
-        BadScript{"wait 1s", 1, "seconds from 0"},
-        BadScript{"tap", 1, "usage: tap PATH"},
+        BadScript{"wait", 1, "usage: wait SECONDS"}, BadScript{"wait -0.5", 1, "seconds from 0"},
+        BadScript{"wait nan", 1, "seconds from 0"}, BadScript{"wait inf", 1, "seconds from 0"},
+        BadScript{"wait 1e400", 1, "seconds from 0"}, BadScript{"wait 86401", 1, "seconds from 0"},
+        BadScript{"wait 1s", 1, "seconds from 0"}, BadScript{"tap", 1, "usage: tap PATH"},
         BadScript{"tap \"\"", 1, "usage: tap PATH"},
         BadScript{"tap \"open", 1, "unterminated quote"},
         BadScript{"tap \"a\"b", 1, "followed by a space"},
@@ -129,10 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"tap a \"b\"", 1, "quote the whole argument"},
         BadScript{"tap-at 10", 1, "usage: tap-at X Y"},
         BadScript{"tap-at 10 -1", 1, "pixel coordinates"},
-        BadScript{"tap-at x 1", 1, "pixel coordinates"},
-        BadScript{"key", 1, "usage: key NAME"},
-        BadScript{"key Hyper", 1, "unknown key 'Hyper'"},
-        BadScript{"pause now", 1, "usage: pause"},
+        BadScript{"tap-at x 1", 1, "pixel coordinates"}, BadScript{"key", 1, "usage: key NAME"},
+        BadScript{"key Hyper", 1, "unknown key 'Hyper'"}, BadScript{"pause now", 1, "usage: pause"},
         BadScript{"quit 0", 1, "usage: quit"},
         BadScript{"screenshot", 1, "usage: screenshot FILE.png"},
         BadScript{"screenshot out.jpg", 1, "must end in .png"},

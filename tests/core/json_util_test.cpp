@@ -153,7 +153,13 @@ TEST_F(JsonUtilTest, EmptyTextWarnsAndGivesNothing) {
 TEST_F(JsonUtilTest, MissingObjectWarnsAndGivesEmptyText) {
   const Item* none = nullptr;
   EXPECT_EQ(JsonUtil::ToJson(none), "");
-  EXPECT_EQ(CountLogs(engine::LogType::Warning, "--------JsonUtil.ToJson object is NULL--------"), 1);
+  Item* also_none = nullptr;
+  EXPECT_EQ(JsonUtil::ToJson(also_none), "");
+  Item item;
+  Item* some = &item;
+  EXPECT_EQ(JsonUtil::ToJson(some), JsonUtil::ToJson(item));
+  EXPECT_EQ(JsonUtil::ToJson(std::optional<Item>()), "");
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "--------JsonUtil.ToJson object is NULL--------"), 3);
 }
 
 TEST_F(JsonUtilTest, WriterFailureGivesEmptyTextNamingTheFile) {

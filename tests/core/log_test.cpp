@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/sdk_platform.h"
-
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "core/sdk_platform.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/audio_clip.h"
 #include "engine/font.h"
 #include "engine/sprite.h"
-#include "engine/vector_math.h"
 #include "engine/text_asset.h"
+#include "engine/vector_math.h"
 #include "engine/zip_archive_reader.h"
 #include "support/runtime_fixture.h"
 
@@ -27,8 +27,8 @@ struct ToolRun {
 };
 
 ToolRun RunBuilder(const std::string& source, const std::string& out) {
-  std::string cmd = std::string(ZK_BINARY_DIR) + "/tools/bundle_builder/bundle_builder '" + source + "' '" + out +
-                    "' --manifest Android 2>&1";
+  std::string cmd = std::string(ZK_BINARY_DIR) + "/tools/bundle_builder/bundle_builder '" + source +
+                    "' '" + out + "' --manifest Android 2>&1";
   ToolRun run{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return run;
@@ -55,7 +55,8 @@ class AssetBundleTest : public testing_support::RuntimeTest {
     Put(src() + "/commtex/bundle.json", R"({"borders": {"frame": [4, 5, 6, 7]}})");
     Put(src() + "/sounds/button.wav", Wav(2, 22050, 16, 11025));
     Put(src() + "/sounds/ui.ttf", std::string("\x00\x01\x00\x00rest", 8));
-    Put(src() + "/mission1/clue.sprite.json", R"({"width": 8, "height": 8, "border": [1, 1, 1, 1]})");
+    Put(src() + "/mission1/clue.sprite.json",
+        R"({"width": 8, "height": 8, "border": [1, 1, 1, 1]})");
     Put(src() + "/mission1/bundle.json", R"({"dependencies": ["commtex"]})");
     Put(src() + "/mission1prefabs/MainPanel.json", "{}");
     Put(src() + "/mission1prefabs/bundle.json", R"({"dependencies": ["mission1", "prefabs"]})");
@@ -85,12 +86,13 @@ TEST_F(AssetBundleTest, BuildsEveryAssetTypeAndLoadsThemByNameAndType) {
   EXPECT_NEAR(box->placeholder.a, 128 / 255.0f, 1e-6);
   EXPECT_TRUE(box->png.empty());
   EXPECT_EQ(commtex->LoadAsset<engine::Sprite>("frame"), frame);  // loaded once, shared
-  EXPECT_FALSE(commtex->LoadAsset<engine::TextAsset>("frame"));  // wrong type
+  EXPECT_FALSE(commtex->LoadAsset<engine::TextAsset>("frame"));   // wrong type
   EXPECT_FALSE(commtex->LoadAsset("nothing"));
 
   auto prefabs = AssetBundle::LoadFromFile(out() + "/prefabs");
   ASSERT_TRUE(prefabs);
-  EXPECT_EQ(prefabs->LoadAsset<engine::TextAsset>("Window_Start")->text(), R"({"name": "Window_Start", "children": []})");
+  EXPECT_EQ(prefabs->LoadAsset<engine::TextAsset>("Window_Start")->text(),
+            R"({"name": "Window_Start", "children": []})");
   EXPECT_EQ(prefabs->LoadAsset<engine::TextAsset>("readme")->text(), "侦探");
   EXPECT_EQ(prefabs->LoadAsset<engine::TextAsset>("table")->bytes().size(), 3u);
   auto names = prefabs->GetAllAssetNames();
@@ -113,10 +115,13 @@ TEST_F(AssetBundleTest, ManifestListsBundlesAndAllLevelsOfDependencies) {
   ASSERT_TRUE(bundle);
   auto manifest = bundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
   ASSERT_TRUE(manifest);
-  EXPECT_EQ(manifest->GetAllAssetBundles(),
-            (std::vector<std::string>{"commtex", "mission1", "mission1prefabs", "prefabs", "sounds"}));
-  EXPECT_EQ(manifest->GetDirectDependencies("mission1prefabs"), (std::vector<std::string>{"mission1", "prefabs"}));
-  EXPECT_EQ(manifest->GetAllDependencies("mission1prefabs"), (std::vector<std::string>{"commtex", "mission1", "prefabs"}));
+  EXPECT_EQ(
+      manifest->GetAllAssetBundles(),
+      (std::vector<std::string>{"commtex", "mission1", "mission1prefabs", "prefabs", "sounds"}));
+  EXPECT_EQ(manifest->GetDirectDependencies("mission1prefabs"),
+            (std::vector<std::string>{"mission1", "prefabs"}));
+  EXPECT_EQ(manifest->GetAllDependencies("mission1prefabs"),
+            (std::vector<std::string>{"commtex", "mission1", "prefabs"}));
   EXPECT_TRUE(manifest->GetAllDependencies("commtex").empty());
   EXPECT_TRUE(manifest->GetAllDependencies("unknown").empty());
 }
@@ -192,11 +197,12 @@ TEST_F(AssetBundleTest, RoutineWaitsForAnOpen) {
   auto* host = engine::GameObject::Create("host")->AddComponent<engine::Behaviour>();
   std::shared_ptr<AssetBundle> opened;
   auto path = out() + "/sounds";
-  host->StartCoroutine([](std::string path, std::shared_ptr<AssetBundle>* opened) -> engine::Routine {
-    auto request = AssetBundle::LoadFromFileAsync(path);
-    co_await request;
-    *opened = request->assetBundle();
-  }(path, &opened));
+  host->StartCoroutine(
+      [](std::string path, std::shared_ptr<AssetBundle>* opened) -> engine::Routine {
+        auto request = AssetBundle::LoadFromFileAsync(path);
+        co_await request;
+        *opened = request->assetBundle();
+      }(path, &opened));
   Frames(5);
   ASSERT_TRUE(opened);
   EXPECT_TRUE(opened->Contains("button"));
@@ -216,19 +222,26 @@ TEST_F(AssetBundleTest, BuilderRefusesBadSourcesNamingTheFileAndTheFault) {
       {"commtex/bad.png", bad_crc, "bad.png: PNG IHDR chunk fails its CRC check"},
       {"commtex/bad.png", "GIF89a", "bad.png: not a PNG file"},
       {"sounds/bad.wav", std::string("RIFF\x04\0\0\0WAVE", 12), "bad.wav: WAV has no fmt chunk"},
-      {"sounds/bad.wav", Wav(1, 8000, 16, 100).substr(0, 60), "bad.wav: WAV data chunk is truncated"},
+      {"sounds/bad.wav", Wav(1, 8000, 16, 100).substr(0, 60),
+       "bad.wav: WAV data chunk is truncated"},
       {"prefabs/bad.json", "{oops", "bad.json: not valid JSON"},
-      {"commtex/bad.sprite.json", R"({"width": 0, "height": 4})", "bad.sprite.json: sprite descriptor needs"},
-      {"commtex/bad.sprite.json", R"({"width": 4, "height": 4, "color": "red"})", "\"color\" is not #RRGGBB"},
-      {"prefabs/bundle.json", R"({"dependencies": ["nowhere"]})", "depends on unknown bundle \"nowhere\""},
-      {"prefabs/bundle.json", R"({"dependencies": ["prefabs"]})", "bundle prefabs depends on itself"},
+      {"commtex/bad.sprite.json", R"({"width": 0, "height": 4})",
+       "bad.sprite.json: sprite descriptor needs"},
+      {"commtex/bad.sprite.json", R"({"width": 4, "height": 4, "color": "red"})",
+       "\"color\" is not #RRGGBB"},
+      {"prefabs/bundle.json", R"({"dependencies": ["nowhere"]})",
+       "depends on unknown bundle \"nowhere\""},
+      {"prefabs/bundle.json", R"({"dependencies": ["prefabs"]})",
+       "bundle prefabs depends on itself"},
       {"commtex/bundle.json", R"({"dependencies": ["prefabs"]})", "form a cycle"},
-      {"commtex/bundle.json", R"({"borders": {"ghost": [1, 1, 1, 1]}})", "border for unknown sprite \"ghost\""},
+      {"commtex/bundle.json", R"({"borders": {"ghost": [1, 1, 1, 1]}})",
+       "border for unknown sprite \"ghost\""},
       {"commtex/bundle.json", R"({"borders": {"frame": [1, 1]}})", "\"border\" must be"},
       {"commtex/bundle.json", "[]", "bundle.json: not a JSON object"},
       {"Upper/x.txt", "x", "Upper: bundle folder names are lower case"},
       {"sounds/ui.ttf", "not a font", "ui.ttf: not a TrueType or OpenType font"},
-      {"commtex/frame.sprite.json", R"({"width": 1, "height": 1})", "a second Sprite named \"frame\""},
+      {"commtex/frame.sprite.json", R"({"width": 1, "height": 1})",
+       "a second Sprite named \"frame\""},
   };
   for (auto& c : cases) {
     std::filesystem::remove_all(src());
@@ -246,19 +259,29 @@ TEST_F(AssetBundleTest, BrokenBundleFilesGiveErrorsNamingTheFile) {
     std::vector<std::pair<std::string, std::string>> entries;
     const char* expected;
   };
-  const std::string index = R"({"format": 1, "name": "x", "assets": [{"name": "a", "type": "TextAsset", "file": "a.txt"}]})";
+  const std::string index =
+      R"({"format": 1, "name": "x", "assets": [{"name": "a", "type": "TextAsset", "file": "a.txt"}]})";
   const Case cases[] = {
       {"noindex", {{"a.txt", "a"}}, "not a bundle (no entry \"index.json\")"},
       {"badjson", {{"index.json", "{"}}, "bad index.json: not a JSON object"},
-      {"noname", {{"index.json", R"({"format": 1, "assets": []})"}}, "bad index.json: no bundle name"},
-      {"format", {{"index.json", R"({"format": 9, "name": "x", "assets": []})"}}, "unknown format version"},
+      {"noname",
+       {{"index.json", R"({"format": 1, "assets": []})"}},
+       "bad index.json: no bundle name"},
+      {"format",
+       {{"index.json", R"({"format": 9, "name": "x", "assets": []})"}},
+       "unknown format version"},
       {"missing", {{"index.json", index}}, "names missing entry \"a.txt\""},
       {"type",
-       {{"index.json", R"({"format": 1, "name": "x", "assets": [{"name": "a", "type": "Mesh", "file": "a"}]})"},
+       {{"index.json",
+         R"({"format": 1, "name": "x", "assets": [{"name": "a", "type": "Mesh", "file": "a"}]})"},
         {"a", ""}},
        "unknown type \"Mesh\""},
-      {"escape", {{"index.json", index}, {"a.txt", "a"}, {"../evil.txt", "x"}}, "entry \"../evil.txt\" escapes"},
-      {"absolute", {{"index.json", index}, {"a.txt", "a"}, {"/etc/evil", "x"}}, "entry \"/etc/evil\" escapes"},
+      {"escape",
+       {{"index.json", index}, {"a.txt", "a"}, {"../evil.txt", "x"}},
+       "entry \"../evil.txt\" escapes"},
+      {"absolute",
+       {{"index.json", index}, {"a.txt", "a"}, {"/etc/evil", "x"}},
+       "entry \"/etc/evil\" escapes"},
       {"deep", {{"index.json", index}, {"a.txt", "a"}, {"a/../../evil", "x"}}, "escapes"},
   };
   for (auto& c : cases) {
@@ -286,11 +309,12 @@ TEST_F(AssetBundleTest, DamagedAssetsInsideABundleLoadAsNullWithAnError) {
       {"name": "snd", "type": "AudioClip", "file": "snd.wav"},
       {"name": "AssetBundleManifest", "type": "AssetBundleManifest", "file": "m.json"},
       {"name": "m2", "type": "AssetBundleManifest", "file": "m2.json"}]})";
-  ASSERT_TRUE(WriteZip(tmp.File("hurt"), {{"index.json", index},
-                                          {"pic.png", bad_png},
-                                          {"snd.wav", "RIFF"},
-                                          {"m.json", R"({"bundles": [{"name": "a", "dependencies": ["b"]}]})"},
-                                          {"m2.json", "[1]"}}));
+  ASSERT_TRUE(WriteZip(tmp.File("hurt"),
+                       {{"index.json", index},
+                        {"pic.png", bad_png},
+                        {"snd.wav", "RIFF"},
+                        {"m.json", R"({"bundles": [{"name": "a", "dependencies": ["b"]}]})"},
+                        {"m2.json", "[1]"}}));
   auto b = AssetBundle::LoadFromFile(tmp.File("hurt"));
   ASSERT_TRUE(b);
   EXPECT_FALSE(b->LoadAsset("pic"));
@@ -310,12 +334,13 @@ TEST(ZipEntryNameTest, OnlyRelativeNamesInsideTheFolderAreSafe) {
     bool safe;
   };
   const Case cases[] = {
-      {"a.txt", true},      {"assets/x/y.png", true}, {"a..b/c", true},  {"..a", true},
-      {"", false},          {"/abs", false},          {"..", false},     {"../x", false},
-      {"a/../../x", false}, {"a/..", false},          {"C:/x", false},   {"a\\..\\b", false},
+      {"a.txt", true},      {"assets/x/y.png", true}, {"a..b/c", true}, {"..a", true},
+      {"", false},          {"/abs", false},          {"..", false},    {"../x", false},
+      {"a/../../x", false}, {"a/..", false},          {"C:/x", false},  {"a\\..\\b", false},
       {"\\x", false},
   };
-  for (auto& c : cases) EXPECT_EQ(engine::ZipArchiveReader::IsSafeEntryName(c.name), c.safe) << c.name;
+  for (auto& c : cases)
+    EXPECT_EQ(engine::ZipArchiveReader::IsSafeEntryName(c.name), c.safe) << c.name;
 }
 
 }  // namespace

@@ -56,7 +56,8 @@ TEST_F(AudioSourceTest, ClipEndsByItselfAfterItsLength) {
   Seconds(0.6);
   EXPECT_FALSE(source->isPlaying());
   EXPECT_EQ(source->time(), 0);
-  EXPECT_EQ(AudioPlayLog::Entries(), (std::vector<AudioPlayRecord>{{"Sound", "stopcar_e", false, 0}}));
+  EXPECT_EQ(AudioPlayLog::Entries(),
+            (std::vector<AudioPlayRecord>{{"Sound", "stopcar_e", false, 0}}));
 }
 
 TEST_F(AudioSourceTest, LoopingClipWrapsAndPlaysOn) {
@@ -146,7 +147,8 @@ TEST_F(AudioSourceTest, MuteAndVolumeReachTheOutput) {
   source->Pause();
   source->Play();
   source->Stop();
-  EXPECT_EQ(out->calls, (std::vector<std::string>{"shot e 25", "shot f 0", "play m 0", "pause", "resume", "stop"}));
+  EXPECT_EQ(out->calls, (std::vector<std::string>{"shot e 25", "shot f 0", "play m 0", "pause",
+                                                  "resume", "stop"}));
   EXPECT_TRUE(source->mute());
 }
 

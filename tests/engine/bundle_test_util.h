@@ -16,22 +16,28 @@ namespace bundle_test {
 inline std::string Be32(uint32_t v) {
   return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
 }
-inline std::string Le32(uint32_t v) { return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; }
-inline std::string Le16(uint16_t v) { return {char(v), char(v >> 8)}; }
+inline std::string Le32(uint32_t v) {
+  return {char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+}
+inline std::string Le16(uint16_t v) {
+  return {char(v), char(v >> 8)};
+}
 
 // A PNG with a sound signature and IHDR (no pixel data: only the header is read).
 inline std::string Png(uint32_t w, uint32_t h, int depth = 8, int color = 6) {
   std::string ihdr = "IHDR" + Be32(w) + Be32(h) + char(depth) + char(color) + std::string(3, '\0');
   std::string iend = "IEND";
-  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + ihdr + Be32(engine::Crc32(ihdr)) + Be32(0) + iend +
-         Be32(engine::Crc32(iend));
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + ihdr + Be32(engine::Crc32(ihdr)) +
+         Be32(0) + iend + Be32(engine::Crc32(iend));
 }
 
 inline std::string Wav(int channels, int rate, int bits, uint32_t frames) {
   uint32_t data = frames * channels * (bits / 8);
-  std::string fmt = Le16(1) + Le16(uint16_t(channels)) + Le32(rate) + Le32(rate * channels * bits / 8) +
-                    Le16(uint16_t(channels * bits / 8)) + Le16(uint16_t(bits));
-  std::string body = "WAVE" + std::string("fmt ") + Le32(16) + fmt + "data" + Le32(data) + std::string(data, '\0');
+  std::string fmt = Le16(1) + Le16(uint16_t(channels)) + Le32(rate) +
+                    Le32(rate * channels * bits / 8) + Le16(uint16_t(channels * bits / 8)) +
+                    Le16(uint16_t(bits));
+  std::string body =
+      "WAVE" + std::string("fmt ") + Le32(16) + fmt + "data" + Le32(data) + std::string(data, '\0');
   return "RIFF" + Le32(uint32_t(body.size())) + body;
 }
 
@@ -40,7 +46,8 @@ inline void Put(const std::string& path, const std::string& data) {
   engine::WriteFileAtomic(path, data);
 }
 
-inline bool WriteZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+inline bool WriteZip(const std::string& path,
+                     const std::vector<std::pair<std::string, std::string>>& entries) {
   int err = 0;
   zip_t* za = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
   if (!za) return false;

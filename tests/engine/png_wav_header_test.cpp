@@ -12,7 +12,8 @@ using namespace bundle_test;
 
 TEST(PngHeaderTest, KnownGoodPictureAndItsCrc) {
   // A 1x1 RGBA picture's header as any encoder writes it.
-  const std::string one = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
+  const std::string one = std::string(
+      "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
   auto info = engine::ParsePngHeader(one);
   ASSERT_TRUE(info);
   EXPECT_EQ(info->width, 1u);

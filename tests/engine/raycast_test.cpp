@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/canvas.h"
+#include "engine/canvas_draw_list.h"
 #include "engine/canvas_group.h"
 #include "engine/event_system.h"
 #include "engine/graphic_raycaster.h"
@@ -130,6 +131,32 @@ TEST_F(RaycastTest, CanvasSortingOrderComesBeforeHierarchy) {
   MakeImage("nested_image", nested->gameObject(), {100, 100});
   EXPECT_EQ(HitsAt(centre_),
             (Names{"nested_image", "overlay_image", "later_image", "holder", "base_image"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing follows the same order, back to front.
+TEST_F(RaycastTest, DrawListIsTheHitOrderReversedWithGroupAlphaAndClips) {
+  Image* back = MakeImage("back", canvas_, {400, 400});
+  back->gameObject()->AddComponent<engine::RectMask2D>();
+  auto* group = back->gameObject()->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0.5f;
+  Image* child = MakeImage("child", back->gameObject(), {100, 100});
+  child->raycastTarget = false;  // drawn all the same
+  GameObject* top = MakeCanvas("Overlay", 3);
+  MakeImage("overlay", top, {50, 50});
+  auto items = engine::CollectCanvasDrawItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].graphic, back);
+  EXPECT_FLOAT_EQ(items[0].color.a, 0.5f);
+  EXPECT_FALSE(items[0].clipped) << "a mask clips what is below it";
+  EXPECT_EQ(items[1].graphic, child);
+  EXPECT_TRUE(items[1].clipped);
+  EXPECT_EQ(items[1].clip, engine::Rect(200, 100, 400, 400));
+  EXPECT_EQ(items[2].graphic->gameObject()->name(), "overlay");
+  EXPECT_EQ(items[2].sortingOrder, 3);
 }
 
 }  // namespace

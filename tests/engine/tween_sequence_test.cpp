@@ -17,11 +17,14 @@ class TweenSequenceTest : public testing_support::RuntimeTest {
   float x = 0, y = 0, alpha = 1;
   std::vector<std::string> fired;
   std::shared_ptr<engine::Tweener> Tw(float* v, float end, double d) {
-    return DOTween::To<float>([v] { return *v; }, [v](float n) { *v = n; }, end, d)->SetEase(Ease::Linear);
+    return DOTween::To<float>([v] { return *v; }, [v](float n) { *v = n; }, end, d)
+        ->SetEase(Ease::Linear);
   }
   void Seconds(double s) { rt().StepSeconds(s, 0.05); }
   std::function<void()> Mark(std::string what) {
-    return [this, what] { fired.push_back(what + "@" + std::to_string(int(rt().time() * 100 + 0.5))); };
+    return [this, what] {
+      fired.push_back(what + "@" + std::to_string(int(rt().time() * 100 + 0.5)));
+    };
   }
 };
 
@@ -113,7 +116,11 @@ TEST_F(TweenSequenceTest, CompleteSkipsInnerCallbacksUnlessAsked) {
 
 TEST_F(TweenSequenceTest, RewindAndRestartAPausedKeptSequence) {
   // Built paused and kept, like the pop-up zoom and the toast.
-  auto seq = DOTween::Sequence()->Append(Tw(&x, 10, 1))->Join(Tw(&alpha, 0, 1))->SetAutoKill(false)->Paused();
+  auto seq = DOTween::Sequence()
+                 ->Append(Tw(&x, 10, 1))
+                 ->Join(Tw(&alpha, 0, 1))
+                 ->SetAutoKill(false)
+                 ->Paused();
   x = 2;
   Seconds(0.5);
   EXPECT_EQ(x, 2);
@@ -135,7 +142,10 @@ TEST_F(TweenSequenceTest, RewindAndRestartAPausedKeptSequence) {
 TEST_F(TweenSequenceTest, EndlessFlickerOfInstantChanges) {
   // Instant changes at set times, looping: the length is the last change.
   auto seq = DOTween::Sequence();
-  seq->Insert(2.0, Tw(&alpha, 0, 0))->Insert(2.1, Tw(&alpha, 1, 0))->InsertCallback(5.7, [] {})->SetLoops(-1);
+  seq->Insert(2.0, Tw(&alpha, 0, 0))
+      ->Insert(2.1, Tw(&alpha, 1, 0))
+      ->InsertCallback(5.7, [] {})
+      ->SetLoops(-1);
   EXPECT_DOUBLE_EQ(seq->Duration(false), 5.7);
   Seconds(2.0);
   EXPECT_EQ(alpha, 0);
@@ -157,6 +167,25 @@ TEST_F(TweenSequenceTest, PartsCannotBeControlledOrAddedTwice) {
   EXPECT_EQ(x, 0);
   Seconds(1);
   EXPECT_EQ(x, 10);
+}
+
+TEST_F(TweenSequenceTest, NestedSequencesAndKillingTheOuterOne) {
+  auto inner = DOTween::Sequence()->Append(Tw(&x, 10, 1))->AppendCallback(Mark("inner"));
+  auto outer = DOTween::Sequence()->AppendInterval(0.5)->Append(inner)->Join(Tw(&y, 4, 0.5));
+  EXPECT_DOUBLE_EQ(outer->Duration(), 1.5);
+  Seconds(1);
+  EXPECT_NEAR(x, 5, 1e-3);
+  EXPECT_EQ(y, 4);
+  Seconds(0.5);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(fired, std::vector<std::string>{"inner@150"});
+
+  auto part = Tw(&alpha, 0, 1);
+  auto again = DOTween::Sequence()->Append(part);
+  again->Kill();
+  EXPECT_FALSE(part->IsActive());
+  Seconds(1);
+  EXPECT_EQ(alpha, 1);
 }
 
 TEST_F(TweenSequenceTest, KillBySequenceTarget) {

@@ -76,7 +76,8 @@ TEST_F(TweenShakeTest, FadeOutWeakensTheKicks) {
   auto seen = Record(2, s, 120);
   auto amplitude = [&](size_t from, size_t to) {
     float m = 0;
-    for (size_t i = from; i < to; ++i) m = std::max(m, std::hypot(seen[i][0] - 100, seen[i][1] - 50));
+    for (size_t i = from; i < to; ++i)
+      m = std::max(m, std::hypot(seen[i][0] - 100, seen[i][1] - 50));
     return m;
   };
   EXPECT_GT(amplitude(0, 30), 2 * amplitude(90, 120));
@@ -100,8 +101,8 @@ class TweenTextTest : public testing_support::RuntimeTest {
   std::string text;
   std::shared_ptr<engine::Tweener> Type(std::string end, double d, bool rich = true,
                                         engine::ScrambleMode m = engine::ScrambleMode::None) {
-    return DOTween::ToText([this] { return text; }, [this](const std::string& t) { text = t; }, std::move(end),
-                           d, rich, m)
+    return DOTween::ToText([this] { return text; }, [this](const std::string& t) { text = t; },
+                           std::move(end), d, rich, m)
         ->SetEase(Ease::Linear);
   }
 };

@@ -17,9 +17,10 @@ using engine::LoopType;
 class TweenTest : public testing_support::RuntimeTest {
  protected:
   float value = 0;
-  std::shared_ptr<engine::Tweener> ToValue(float end, double duration, const engine::Object* target = nullptr) {
-    return DOTween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration,
-                              target);
+  std::shared_ptr<engine::Tweener> ToValue(float end, double duration,
+                                           const engine::Object* target = nullptr) {
+    return DOTween::To<float>([this] { return value; }, [this](float v) { value = v; }, end,
+                              duration, target);
   }
   // Steps in exact tenths so times land on frame boundaries.
   void Seconds(double s) { rt().StepSeconds(s, 0.1); }
@@ -32,17 +33,18 @@ TEST(EaseTest, CurvesHitTheirKnownPoints) {
     double expected;
   };
   const Case cases[] = {
-      {Ease::Linear, 0.5, 0.5},        {Ease::InQuad, 0.5, 0.25},      {Ease::OutQuad, 0.5, 0.75},
-      {Ease::Unset, 0.5, 0.75},        {Ease::InOutQuad, 0.25, 0.125}, {Ease::InCubic, 0.5, 0.125},
-      {Ease::OutCubic, 0.5, 0.875},    {Ease::InOutCubic, 0.75, 0.9375}, {Ease::InExpo, 0.5, 0.03125},
-      {Ease::OutExpo, 0.5, 0.96875},   {Ease::InOutExpo, 0.5, 0.5},    {Ease::InOutBack, 0.5, 0.5},
+      {Ease::Linear, 0.5, 0.5},      {Ease::InQuad, 0.5, 0.25},        {Ease::OutQuad, 0.5, 0.75},
+      {Ease::Unset, 0.5, 0.75},      {Ease::InOutQuad, 0.25, 0.125},   {Ease::InCubic, 0.5, 0.125},
+      {Ease::OutCubic, 0.5, 0.875},  {Ease::InOutCubic, 0.75, 0.9375}, {Ease::InExpo, 0.5, 0.03125},
+      {Ease::OutExpo, 0.5, 0.96875}, {Ease::InOutExpo, 0.5, 0.5},      {Ease::InOutBack, 0.5, 0.5},
   };
-  for (auto& c : cases) EXPECT_NEAR(engine::EaseValue(c.ease, c.at), c.expected, 1e-9) << int(c.ease);
+  for (auto& c : cases)
+    EXPECT_NEAR(engine::EaseValue(c.ease, c.at), c.expected, 1e-9) << int(c.ease);
   for (int e = 0; e <= int(Ease::InOutBack); ++e) {
     EXPECT_EQ(engine::EaseValue(Ease(e), 0), 0) << e;
     EXPECT_EQ(engine::EaseValue(Ease(e), 1), 1) << e;
   }
-  EXPECT_LT(engine::EaseValue(Ease::InBack, 0.2), 0);  // pulls back first
+  EXPECT_LT(engine::EaseValue(Ease::InBack, 0.2), 0);   // pulls back first
   EXPECT_GT(engine::EaseValue(Ease::OutBack, 0.8), 1);  // overshoots
 }
 
@@ -107,7 +109,9 @@ TEST_F(TweenTest, LoopsRestartAndYoyo) {
 
 TEST_F(TweenTest, EvenYoyoEndsWhereItStartedAndEndlessNeverCompletes) {
   int completes = 0;
-  ToValue(10, 1)->SetEase(Ease::Linear)->SetLoops(2, LoopType::Yoyo)->OnComplete([&] { ++completes; });
+  ToValue(10, 1)->SetEase(Ease::Linear)->SetLoops(2, LoopType::Yoyo)->OnComplete([&] {
+    ++completes;
+  });
   Seconds(2.5);
   EXPECT_EQ(value, 0);
   EXPECT_EQ(completes, 1);
@@ -123,7 +127,8 @@ TEST_F(TweenTest, EvenYoyoEndsWhereItStartedAndEndlessNeverCompletes) {
 
 TEST_F(TweenTest, CompleteRewindRestartAndAutoKillOff) {
   int completes = 0;
-  auto t = ToValue(10, 1)->SetEase(Ease::Linear)->SetAutoKill(false)->OnComplete([&] { ++completes; });
+  auto t =
+      ToValue(10, 1)->SetEase(Ease::Linear)->SetAutoKill(false)->OnComplete([&] { ++completes; });
   Seconds(0.3);
   t->Complete();
   EXPECT_EQ(value, 10);
@@ -189,7 +194,9 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
   auto* b = engine::GameObject::Create("b");
   float va = 0, vb = 0;
   int completes = 0;
-  DOTween::To<float>([&] { return va; }, [&](float v) { va = v; }, 10, 1, a)->OnComplete([&] { ++completes; });
+  DOTween::To<float>([&] { return va; }, [&](float v) { va = v; }, 10, 1, a)->OnComplete([&] {
+    ++completes;
+  });
   DOTween::To<float>([&] { return va; }, [&](float v) { va = v; }, 10, 1, a)->SetDelay(5);
   DOTween::To<float>([&] { return vb; }, [&](float v) { vb = v; }, 10, 1, b)->SetEase(Ease::Linear);
   Seconds(0.5);
@@ -201,7 +208,9 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
   EXPECT_EQ(completes, 0);
   EXPECT_EQ(vb, 10);
 
-  DOTween::To<float>([&] { return vb; }, [&](float v) { vb = v; }, 20, 1, b)->OnComplete([&] { ++completes; });
+  DOTween::To<float>([&] { return vb; }, [&](float v) { vb = v; }, 20, 1, b)->OnComplete([&] {
+    ++completes;
+  });
   Seconds(0.2);
   EXPECT_EQ(DOTween::Complete(b), 1);
   EXPECT_EQ(vb, 20);

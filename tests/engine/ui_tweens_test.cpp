@@ -135,9 +135,9 @@ TEST_F(UiTweensTest, TypewriterOnATextAndDestroyedTargets) {
 TEST_F(UiTweensTest, ScreenShakeOfTheAnchoredPositionComesBackToZero) {
   rect->set_anchoredPosition({0, 0});
   bool reset = false;
-  engine::DOShakeAnchorPos(rect, 0.5, {8, 0}, 50, 180, false, false)->SetEase(Ease::Linear)->OnComplete([&] {
-    reset = true;
-  });
+  engine::DOShakeAnchorPos(rect, 0.5, {8, 0}, 50, 180, false, false)
+      ->SetEase(Ease::Linear)
+      ->OnComplete([&] { reset = true; });
   float widest = 0;
   for (int i = 0; i < 9; ++i) {
     Seconds(0.05);
@@ -182,7 +182,8 @@ TEST_F(UiTweensTest, MaterialFloatsTweenAndDieByMaterial) {
 
 TEST_F(UiTweensTest, MissingComponentGivesAKilledTween) {
   bool ran = false;
-  auto t = engine::DOFade(static_cast<engine::Image*>(nullptr), 1, 0.1)->OnComplete([&] { ran = true; });
+  auto t =
+      engine::DOFade(static_cast<engine::Image*>(nullptr), 1, 0.1)->OnComplete([&] { ran = true; });
   Seconds(0.2);
   EXPECT_FALSE(ran);
   EXPECT_FALSE(t->IsActive());

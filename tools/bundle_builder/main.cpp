@@ -37,7 +37,9 @@ struct Failure {
   std::string what;
 };
 
-[[noreturn]] void Fail(const std::string& what) { throw Failure{what}; }
+[[noreturn]] void Fail(const std::string& what) {
+  throw Failure{what};
+}
 
 struct SourceAsset {
   std::string name;
@@ -72,7 +74,8 @@ void CheckAsset(const SourceAsset& a) {
   std::string why;
   switch (a.type) {
     case engine::AssetType::Sprite:
-      if (a.placeholder ? !engine::SpriteFromDescriptor(a.name, a.data, &why) : !engine::ParsePngHeader(a.data, &why))
+      if (a.placeholder ? !engine::SpriteFromDescriptor(a.name, a.data, &why)
+                        : !engine::ParsePngHeader(a.data, &why))
         Fail(a.path + ": " + why);
       break;
     case engine::AssetType::AudioClip:
@@ -80,7 +83,8 @@ void CheckAsset(const SourceAsset& a) {
       break;
     case engine::AssetType::Font: {
       std::string_view head(a.data.data(), std::min<size_t>(a.data.size(), 4));
-      if (head != std::string_view("\x00\x01\x00\x00", 4) && head != "OTTO" && head != "true" && head != "ttcf")
+      if (head != std::string_view("\x00\x01\x00\x00", 4) && head != "OTTO" && head != "true" &&
+          head != "ttcf")
         Fail(a.path + ": not a TrueType or OpenType font");
       break;
     }
@@ -104,24 +108,28 @@ Bundle ReadBundle(const fs::path& folder) {
     auto j = nlohmann::json::parse(ReadOrFail(settings), nullptr, false);
     if (j.is_discarded() || !j.is_object()) Fail(settings.string() + ": not a JSON object");
     if (j.contains("dependencies")) {
-      if (!j["dependencies"].is_array()) Fail(settings.string() + ": \"dependencies\" must be a list of names");
+      if (!j["dependencies"].is_array())
+        Fail(settings.string() + ": \"dependencies\" must be a list of names");
       for (auto& d : j["dependencies"]) {
         if (!d.is_string()) Fail(settings.string() + ": \"dependencies\" must be a list of names");
         b.deps.push_back(d.get<std::string>());
       }
     }
     if (j.contains("borders")) {
-      if (!j["borders"].is_object()) Fail(settings.string() + ": \"borders\" must map sprite names to borders");
+      if (!j["borders"].is_object())
+        Fail(settings.string() + ": \"borders\" must map sprite names to borders");
       for (auto& [name, border] : j["borders"].items()) {
         engine::Vector4 parsed;
         std::string why;
-        if (!engine::ParseSpriteBorder(border, &parsed, &why)) Fail(settings.string() + ": sprite \"" + name + "\": " + why);
+        if (!engine::ParseSpriteBorder(border, &parsed, &why))
+          Fail(settings.string() + ": sprite \"" + name + "\": " + why);
         b.borders[name] = border;
       }
     }
   }
   std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+  for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator();
+       ++it) {
     if (it->path().filename().string()[0] == '.') {
       if (it->is_directory()) it.disable_recursion_pending();
       continue;
@@ -138,15 +146,18 @@ Bundle ReadBundle(const fs::path& folder) {
       std::cerr << "bundle_builder: skipping " << f.string() << " (not an asset type)\n";
       continue;
     }
-    SourceAsset a{kind->name, kind->type, "assets/" + rel, f.string(), ReadOrFail(f), kind->placeholderSprite};
+    SourceAsset a{kind->name, kind->type,    "assets/" + rel,
+                  f.string(), ReadOrFail(f), kind->placeholderSprite};
     CheckAsset(a);
     if (!seen.insert({a.name, static_cast<int>(a.type)}).second)
-      Fail(f.string() + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name + "\" in bundle " + b.name);
+      Fail(f.string() + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name +
+           "\" in bundle " + b.name);
     b.assets.push_back(std::move(a));
   }
   for (auto& [name, _] : b.borders) {
-    bool found = std::any_of(b.assets.begin(), b.assets.end(),
-                             [&](const SourceAsset& a) { return a.name == name && a.type == engine::AssetType::Sprite; });
+    bool found = std::any_of(b.assets.begin(), b.assets.end(), [&](const SourceAsset& a) {
+      return a.name == name && a.type == engine::AssetType::Sprite;
+    });
     if (!found) Fail(settings.string() + ": border for unknown sprite \"" + name + "\"");
   }
   return b;
@@ -174,7 +185,8 @@ void CheckDependencies(const std::vector<Bundle>& bundles) {
 }
 
 // Writes next to the target and renames over it, so a reader never sees half a bundle.
-void WriteZip(const fs::path& target, const std::vector<std::pair<std::string, std::string>>& entries) {
+void WriteZip(const fs::path& target,
+              const std::vector<std::pair<std::string, std::string>>& entries) {
   fs::path tmp = target;
   tmp += ".tmp";
   int err = 0;
@@ -182,7 +194,8 @@ void WriteZip(const fs::path& target, const std::vector<std::pair<std::string, s
   if (!za) Fail(tmp.string() + ": cannot be created");
   for (auto& [name, data] : entries) {
     zip_source_t* src = zip_source_buffer(za, data.data(), data.size(), 0);
-    zip_int64_t idx = src ? zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+    zip_int64_t idx =
+        src ? zip_file_add(za, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
     if (idx < 0) {
       if (src) zip_source_free(src);
       std::string why = zip_strerror(za);
@@ -206,7 +219,8 @@ void WriteBundle(const Bundle& b, const fs::path& out) {
   index["assets"] = nlohmann::json::array();
   std::vector<std::pair<std::string, std::string>> entries;
   for (auto& a : b.assets) {
-    nlohmann::json e = {{"name", a.name}, {"type", engine::AssetTypeName(a.type)}, {"file", a.file}};
+    nlohmann::json e = {
+        {"name", a.name}, {"type", engine::AssetTypeName(a.type)}, {"file", a.file}};
     if (a.type == engine::AssetType::Sprite)
       if (auto it = b.borders.find(a.name); it != b.borders.end()) e["border"] = it->second;
     index["assets"].push_back(e);
@@ -216,12 +230,15 @@ void WriteBundle(const Bundle& b, const fs::path& out) {
   WriteZip(out / b.name, entries);
 }
 
-void WriteManifest(const std::vector<Bundle>& bundles, const std::string& name, const fs::path& out) {
+void WriteManifest(const std::vector<Bundle>& bundles, const std::string& name,
+                   const fs::path& out) {
   nlohmann::json doc;
   doc["bundles"] = nlohmann::json::array();
   for (auto& b : bundles) doc["bundles"].push_back({{"name", b.name}, {"dependencies", b.deps}});
-  nlohmann::json index = {{"format", bf::kFormat}, {"name", name}, {"dependencies", nlohmann::json::array()}};
-  index["assets"] = {{{"name", bf::kManifestAsset}, {"type", "AssetBundleManifest"}, {"file", bf::kManifestFile}}};
+  nlohmann::json index = {
+      {"format", bf::kFormat}, {"name", name}, {"dependencies", nlohmann::json::array()}};
+  index["assets"] = {
+      {{"name", bf::kManifestAsset}, {"type", "AssetBundleManifest"}, {"file", bf::kManifestFile}}};
   WriteZip(out / name, {{bf::kManifestFile, doc.dump(1)}, {bf::kIndexEntry, index.dump(1)}});
 }
 
@@ -257,8 +274,8 @@ int Run(int argc, char** argv) {
   if (ec) Fail(out.string() + ": cannot be created: " + ec.message());
   for (auto& b : bundles) WriteBundle(b, out);
   WriteManifest(bundles, manifest, out);
-  std::cout << "bundle_builder: " << bundles.size() << " bundles and manifest " << manifest << " in " << out.string()
-            << "\n";
+  std::cout << "bundle_builder: " << bundles.size() << " bundles and manifest " << manifest
+            << " in " << out.string() << "\n";
   return 0;
 }
 

@@ -29,8 +29,9 @@ std::string ToHex(const ByteArray& b) {
 }
 
 class AesTest : public testing_support::RuntimeTest {};
+class RijndaelTest : public testing_support::RuntimeTest {};
 
-TEST(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
+TEST_F(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
   struct Case {
     const char* key;
     const char* plain;
@@ -56,7 +57,7 @@ TEST(RijndaelTest, AesKnownAnswersCheckTheSharedRoundSteps) {
   }
 }
 
-TEST(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
+TEST_F(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
   ByteArray key(32);
   for (size_t i = 0; i < key.size(); ++i) key[i] = static_cast<uint8_t>(i * 7 + 1);
   for (size_t block : {24u, 32u}) {
@@ -80,7 +81,7 @@ TEST(RijndaelTest, WideBlocksRoundTripAndDiffuse) {
   }
 }
 
-TEST(RijndaelTest, RefusesSizesOutsideTheCipher) {
+TEST_F(RijndaelTest, RefusesSizesOutsideTheCipher) {
   EXPECT_FALSE(Rijndael(ByteArray(20), 16).valid());
   EXPECT_FALSE(Rijndael(ByteArray(16), 20).valid());
 }
@@ -109,12 +110,12 @@ TEST_F(AesTest, SameTextTwiceGivesSameCipherText) {
 TEST_F(AesTest, DecryptGivesEmptyTextOnEveryKindOfDamage) {
   std::string good = AES::AES_Encrypt("{\"keys\":[\"Gold\"],\"values\":[\"12345\"]}", "trelkvun");
   const std::string cases[] = {
-      "",                                   // empty
-      "not base64 at all!",                 // foreign signs
-      good.substr(0, good.size() - 4),      // cut short
-      "QUJD",                               // not a whole block
+      "",                                          // empty
+      "not base64 at all!",                        // foreign signs
+      good.substr(0, good.size() - 4),             // cut short
+      "QUJD",                                      // not a whole block
       good.substr(0, 10) + "=" + good.substr(11),  // padding inside the text
-      good.substr(0, 24),                   // whole blocks, but the last one lost
+      good.substr(0, 24),                          // whole blocks, but the last one lost
   };
   for (const auto& c : cases) EXPECT_EQ(AES::AES_Decrypt(c, "trelkvun"), "") << c;
   EXPECT_EQ(AES::AES_Decrypt(good, "wrongkey"), "");

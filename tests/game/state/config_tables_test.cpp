@@ -64,11 +64,8 @@ TEST_F(ConfigTablesTest, ClueDescriptionParts) {
     std::vector<std::string> parts;
   };
   const Case cases[] = {
-      {"A;B", {"A", "B"}},
-      {"A,B", {"A", "B"}},
-      {"A", {"A"}},
-      {"A;B;C", {"A;B;C"}},
-      {"A;B,C", {"A", "B,C"}},
+      {"A;B", {"A", "B"}},  {"A,B", {"A", "B"}},     {"A", {"A"}},
+      {"A;B;C", {"A;B;C"}}, {"A;B,C", {"A", "B,C"}},
   };
   for (const auto& c : cases) {
     Clue clue;
@@ -90,7 +87,8 @@ TEST_F(ConfigTablesTest, ClueSaveKeepsFieldOrderAndDefaults) {
 }
 
 TEST_F(ConfigTablesTest, CaseReviewFindsTheDecimalId) {
-  auto data = record_json::Parse<CaseBackData>(R"({"CaseBack":[{"ID":"04"},{"ID":"4","CaseName":"x"}]})");
+  auto data =
+      record_json::Parse<CaseBackData>(R"({"CaseBack":[{"ID":"04"},{"ID":"4","CaseName":"x"}]})");
   auto item = data.GetItemByMissionID(4);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->CaseName, "x");
@@ -202,7 +200,9 @@ TEST_F(ConfigTablesTest, InterstitialPlacements) {
   EXPECT_EQ(cfg->GetPlayState("A"), 2);
   EXPECT_EQ(cfg->GetPlayState("Old"), -1);
   EXPECT_EQ(cfg->GetPlayState("Nope"), -1);
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "------>InterstitialAdConfig配置表有相同的condition: A"), 1);
+  EXPECT_EQ(
+      CountLogs(engine::LogType::Error, "------>InterstitialAdConfig配置表有相同的condition: A"),
+      1);
   EXPECT_FALSE(Config_InterstitialAd::Create("NoSuchAsset"));
   EXPECT_EQ(CountLogs(engine::LogType::Error, "==NoSuchAsset : 加载失败!=="), 1);
 }

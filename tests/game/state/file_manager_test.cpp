@@ -12,6 +12,8 @@
 #include <random>
 #include <thread>
 
+#include "core/events/event_center.h"
+#include "engine/application.h"
 #include "engine/file_io.h"
 #include "game/state/aes.h"
 #include "game/state/state_hooks.h"
@@ -32,7 +34,9 @@ class FileManagerTest : public testing_support::RuntimeTest {
     RuntimeTest::TearDown();
   }
   std::string Path(const std::string& name) { return data_dir() + "/" + name; }
-  std::string Bytes(const std::string& name) { return engine::ReadFile(Path(name)).value_or("<none>"); }
+  std::string Bytes(const std::string& name) {
+    return engine::ReadFile(Path(name)).value_or("<none>");
+  }
   void Put(const std::string& name, const std::string& bytes) {
     std::ofstream(Path(name), std::ios::binary) << bytes;
   }
@@ -40,7 +44,9 @@ class FileManagerTest : public testing_support::RuntimeTest {
 
 TEST_F(FileManagerTest, EmptyRecordIsWrittenByteForByte) {
   ASSERT_TRUE(FileManager::WriteFile("Setting", kEmptyRecord));
-  EXPECT_EQ(Bytes("Setting"), "\xEF\xBB\xBF" "FiChF25j03tm8bnhEQkFqN002V9Pdk0H+27LGeMujUc=");
+  EXPECT_EQ(Bytes("Setting"),
+            "\xEF\xBB\xBF"
+            "FiChF25j03tm8bnhEQkFqN002V9Pdk0H+27LGeMujUc=");
   EXPECT_EQ(FileManager::ReadFile("Setting"), kEmptyRecord);
 }
 
@@ -56,7 +62,8 @@ TEST_F(FileManagerTest, ReadsAFileMadeByTheOpenSslTool) {
 }
 
 TEST_F(FileManagerTest, RoundTripOfTextWithEveryKindOfCharacter) {
-  std::string text = "{\"keys\":[\"语言\",\"ことば\",\"quote\\\"\"],\"values\":[\"中文\",\"日本語\",\"x\"]}";
+  std::string text =
+      "{\"keys\":[\"语言\",\"ことば\",\"quote\\\"\"],\"values\":[\"中文\",\"日本語\",\"x\"]}";
   ASSERT_TRUE(FileManager::WriteFile("Texts", text));
   std::string bytes = Bytes("Texts");
   ASSERT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
@@ -89,7 +96,9 @@ TEST_F(FileManagerTest, UndecipherableSavesAreKeptAsBadCopies) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"NotBase64", "\xEF\xBB\xBF" "@@@ not a save @@@"},
+      {"NotBase64",
+       "\xEF\xBB\xBF"
+       "@@@ not a save @@@"},
       {"Truncated", "\xEF\xBB\xBF" + good.substr(0, 24)},
       {"WrongKey", "\xEF\xBB\xBF" + AES::AES_Encrypt(kEmptyRecord, "otherkey")},
       {"Garbage", std::string("\x00\x01\x02\xff", 4)},
@@ -104,6 +113,14 @@ TEST_F(FileManagerTest, UndecipherableSavesAreKeptAsBadCopies) {
 
 TEST_F(FileManagerTest, FailedReadBackCheckStopsAllSaving) {
   int events = 0;
+  std::string eventFile;
+  struct Owner {
+  } owner;
+  Z_SDK::EventCenter::Clear();
+  Z_SDK::EventCenter::AddEvent(&owner, "AES_Enc_Error", [&](const std::any& a) {
+    ++events;
+    eventFile = std::any_cast<std::string>(a);
+  });
   struct Recorder : StateHooks {
     std::vector<std::string> reports;
     void ReportHandledException(const std::string& name, const std::string& message,
@@ -124,8 +141,21 @@ TEST_F(FileManagerTest, FailedReadBackCheckStopsAllSaving) {
   ASSERT_EQ(hooks.reports.size(), 1u);
   EXPECT_EQ(hooks.reports[0], "AES_Setting|Encrypt");
   EXPECT_EQ(CountLogs(engine::LogType::Error, " == "), 1);
-  (void)events;
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(eventFile, "Setting");
   SetStateHooks(nullptr);
+  Z_SDK::EventCenter::Clear();
+}
+
+TEST_F(FileManagerTest, DiskErrorsFailTheWriteButKeepSavingOn) {
+  // The data folder is a file: nothing can be written below it.
+  Put("NotAFolder", "x");
+  engine::Application::Facts().persistentDataPath = Path("NotAFolder");
+  EXPECT_FALSE(FileManager::WriteFile("Setting", kEmptyRecord));
+  EXPECT_GE(CountLogs(engine::LogType::Error, "cannot write"), 1);
+  EXPECT_FALSE(FileManager::SavingDisabled());
+  engine::Application::Facts().persistentDataPath = data_dir();
+  EXPECT_TRUE(FileManager::WriteFile("Setting", kEmptyRecord));
 }
 
 TEST_F(FileManagerTest, TextWithNulFailsTheReadBackCheck) {

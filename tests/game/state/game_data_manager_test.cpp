@@ -7,6 +7,7 @@
 #include "engine/player_prefs.h"
 #include "game/state/aes.h"
 #include "game/state/save_dictionary.h"
+#include "game/state/setting_keys.h"
 #include "state_fixture.h"
 
 namespace {
@@ -25,7 +26,9 @@ class GameDataManagerTest : public StateTest {
     const std::string* v = d.Find(key);
     return v ? *v : "<absent>";
   }
-  void WriteSettingFile(const std::string& json) { ASSERT_TRUE(FileManager::WriteFile("Setting", json)); }
+  void WriteSettingFile(const std::string& json) {
+    ASSERT_TRUE(FileManager::WriteFile("Setting", json));
+  }
 };
 
 TEST_F(GameDataManagerTest, FirstStartAppliesTheInstallDefaultsOnce) {
@@ -67,7 +70,8 @@ TEST_F(GameDataManagerTest, UnlimitedFlagsPinTheCounters) {
   };
   const Case cases[] = {
       {"BuyAllHP", "HP", &GameDataManager::HP, &GameDataManager::set_HP, "RefreshHP"},
-      {"BuyAllTip", "TipNum", &GameDataManager::TipNum, &GameDataManager::set_TipNum, "RefreshTipNum"},
+      {"BuyAllTip", "TipNum", &GameDataManager::TipNum, &GameDataManager::set_TipNum,
+       "RefreshTipNum"},
   };
   GameDataManager::Init();
   for (const auto& c : cases) {
@@ -190,8 +194,12 @@ TEST_F(GameDataManagerTest, DamagedSettingFilesStartEmptyAndAreKept) {
       {"not JSON", "{\"keys\":[\"Gold\"", 1},
       {"repeated key", R"({"keys":["Gold","Gold"],"values":["1","2"]})", 1},
       {"not an object", "{\"keys\":5,\"values\":[]}", 1},
-      {"wrong key", "\xEF\xBB\xBF" + AES::AES_Encrypt(R"({"keys":[],"values":[]})", "nottheone"), 0},
-      {"not Base64", "\xEF\xBB\xBF" "%%%%", 0},
+      {"wrong key", "\xEF\xBB\xBF" + AES::AES_Encrypt(R"({"keys":[],"values":[]})", "nottheone"),
+       0},
+      {"not Base64",
+       "\xEF\xBB\xBF"
+       "%%%%",
+       0},
   };
   for (const auto& c : cases) {
     Restart();
@@ -326,7 +334,8 @@ TEST_F(GameDataManagerTest, RepeatedIdsEndTheLoad) {
   const Case cases[] = {
       {"GuessData", R"({"GuessData":[{"GuessID":"G1"},{"GuessID":"G1"}]})", nullptr},
       {"CloseCase", R"({"CloseCase":[{"ID":"CC1001"},{"ID":"CC1001"}]})", nullptr},
-      {"ChatIDs", R"({"ChatIDs":[{"ID":"S1","ChatID":["a"]},{"ID":"S1","ChatID":["b"]}]})", "ChatIDs:S1"},
+      {"ChatIDs", R"({"ChatIDs":[{"ID":"S1","ChatID":["a"]},{"ID":"S1","ChatID":["b"]}]})",
+       "ChatIDs:S1"},
       {"ChatIDs2", R"({"ChatIDs2":[{"ID":"S5001","ChatID":["a"]}]})", "ChatIDs2:S5001"},
   };
   for (const auto& c : cases) {
@@ -356,7 +365,8 @@ TEST_F(GameDataManagerTest, ChatLineListsAreSplitWithEmptyPartsKept) {
 
 TEST_F(GameDataManagerTest, UnfinishedTutorialStartsAgain) {
   ASSERT_TRUE(FileManager::WriteFile("Guide", R"({"keys":["Guide_1st"],"values":["1"]})"));
-  ASSERT_TRUE(FileManager::WriteFile("SayChatData", R"({"keys":["WatchChat_S5001"],"values":["1"]})"));
+  ASSERT_TRUE(
+      FileManager::WriteFile("SayChatData", R"({"keys":["WatchChat_S5001"],"values":["1"]})"));
   for (const char* f : {"Mission3", "Mission3Clues", "Mission3Role", "Mission3GuessData",
                         "Mission3GuessMapData", "Mission3Reasons", "Mission1_BackClues"})
     ASSERT_TRUE(FileManager::WriteFile(f, R"({"keys":[],"values":[]})"));
@@ -364,14 +374,15 @@ TEST_F(GameDataManagerTest, UnfinishedTutorialStartsAgain) {
   EXPECT_TRUE(GameDataManager::m_GuideDic.empty());
   EXPECT_TRUE(GameDataManager::m_ChatDataDic.empty());
   EXPECT_TRUE(std::filesystem::exists(data_dir() + "/Mission3"));
-  for (const char* f : {"Mission3Clues", "Mission3Role", "Mission3GuessData", "Mission3GuessMapData",
-                        "Mission3Reasons", "Mission1_BackClues"})
+  for (const char* f : {"Mission3Clues", "Mission3Role", "Mission3GuessData",
+                        "Mission3GuessMapData", "Mission3Reasons", "Mission1_BackClues"})
     EXPECT_FALSE(std::filesystem::exists(data_dir() + "/" + f)) << f;
 }
 
 TEST_F(GameDataManagerTest, FinishedTutorialKeepsItsFlagsAndFiles) {
   ASSERT_TRUE(FileManager::WriteFile("Guide", R"({"keys":["GuideOK"],"values":["1"]})"));
-  ASSERT_TRUE(FileManager::WriteFile("SayChatData", R"({"keys":["WatchChat_S5001"],"values":["1"]})"));
+  ASSERT_TRUE(
+      FileManager::WriteFile("SayChatData", R"({"keys":["WatchChat_S5001"],"values":["1"]})"));
   ASSERT_TRUE(FileManager::WriteFile("Mission3Clues", R"({"Clues":[]})"));
   PutFile("Guide2", "{broken");
   GameDataManager::Init();
@@ -384,8 +395,8 @@ TEST_F(GameDataManagerTest, FinishedTutorialKeepsItsFlagsAndFiles) {
 
 TEST_F(GameDataManagerTest, BoughtHintsAndReasonCellsAreReadAtStart) {
   ASSERT_TRUE(FileManager::WriteFile("GameTips", R"({"TipIDs":[1001,1003]})"));
-  ASSERT_TRUE(FileManager::WriteFile("ReasonsMapData",
-                                     R"({"reasonMapDatas":[{"reasonID":"RS1001","gridPos":{"x":1.5,"y":2}}]})"));
+  ASSERT_TRUE(FileManager::WriteFile(
+      "ReasonsMapData", R"({"reasonMapDatas":[{"reasonID":"RS1001","gridPos":{"x":1.5,"y":2}}]})"));
   GameDataManager::Init();
   EXPECT_EQ(GameDataManager::gameTips->TipIDs, (std::vector<int>{1001, 1003}));
   ASSERT_EQ(GameDataManager::reasonMapDatas->reasonMapDatas.size(), 1u);
@@ -401,7 +412,8 @@ TEST_F(GameDataManagerTest, BoughtHintsAndReasonCellsAreReadAtStart) {
 TEST_F(GameDataManagerTest, CipherFailureStopsSavingButKeepsTheRecordInMemory) {
   int events = 0;
   std::string eventFile;
-  struct Owner {} owner;
+  struct Owner {
+  } owner;
   Z_SDK::EventCenter::AddEvent(&owner, "AES_Enc_Error", [&](const std::any& a) {
     ++events;
     eventFile = std::any_cast<std::string>(a);
@@ -417,6 +429,32 @@ TEST_F(GameDataManagerTest, CipherFailureStopsSavingButKeepsTheRecordInMemory) {
   EXPECT_EQ(events, 1);
   EXPECT_EQ(eventFile, "Setting");
   EXPECT_EQ(hooks.reports, (std::vector<std::string>{"AES_Setting|Encrypt"}));
+}
+
+}  // namespace
+
+namespace {
+
+class GameDataHintsTest : public state_testing::StateTest {};
+class SettingKeysTest : public testing_support::RuntimeTest {};
+
+TEST_F(GameDataHintsTest, BuyingAHintAppendsToTheSavedRecord) {
+  ASSERT_TRUE(FileManager::WriteFile("GameTips", R"({"TipIDs":[1001]})"));
+  GameDataManager::Init();
+  GameDataManager::AddUnLockTip(1002);
+  EXPECT_EQ(FileManager::ReadFile("GameTips"), R"({"TipIDs":[1001,1002]})");
+  EXPECT_TRUE(GameDataManager::IsTipUnLock(1002));
+  GameDataManager::ClearGameTipData();
+  EXPECT_FALSE(GameDataManager::IsTipUnLock(1001));
+  EXPECT_EQ(FileManager::ReadFile("GameTips"), R"({"TipIDs":[1001,1002]})");
+}
+
+TEST_F(SettingKeysTest, AccusationKeysUseTheZeroBasedValue) {
+  EXPECT_EQ(SettingKeys::AccusationOk(MissionName::Mission1), "OK_0");
+  EXPECT_EQ(SettingKeys::AccusationOk(MissionName::Mission10), "OK_9");
+  EXPECT_EQ(SettingKeys::MissionFinish(10), "Mission10Finish");
+  EXPECT_EQ(SettingKeys::MissionUnlock(MissionName::Mission4), "Mission4Unlock");
+  EXPECT_EQ(MissionNameText(11), "11");
 }
 
 }  // namespace

@@ -102,8 +102,9 @@ TEST_F(LanguageManagerTest, ChatLinesCarryFaceShakeAndSpeaker) {
 }
 
 TEST_F(LanguageManagerTest, InterfaceTextWinsOverAChatLineOfTheSameId) {
-  ContentWith({{"LanguageText", R"({"LanguageText":[{"ID":"X1","Ch":"界面","En":"UI"}]})"},
-               {"ChatsText", R"({"ChatsText":[{"ID":"X1","En":"line","RoleID":"R1001","FaceType":"2"},
+  ContentWith(
+      {{"LanguageText", R"({"LanguageText":[{"ID":"X1","Ch":"界面","En":"UI"}]})"},
+       {"ChatsText", R"({"ChatsText":[{"ID":"X1","En":"line","RoleID":"R1001","FaceType":"2"},
                                              {"ID":"","En":"skipped","RoleID":"R9"},
                                              {"ID":"L2","En":"two","RoleID":"R1002","FaceType":"4"},
                                              {"ID":"L2","En":"again","RoleID":"R9","FaceType":"5"}]})"}});

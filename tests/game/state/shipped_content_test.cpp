@@ -65,8 +65,10 @@ struct Checker {
   }
 
   void Unique(const std::string& table, std::set<std::string>& seen, const std::string& id) {
-    if (id.empty()) problems.push_back(table + ": a row without id");
-    else if (!seen.insert(id).second) problems.push_back(table + ": repeated id " + id);
+    if (id.empty())
+      problems.push_back(table + ": a row without id");
+    else if (!seen.insert(id).second)
+      problems.push_back(table + ": repeated id " + id);
   }
 
   void Known(const std::string& where, const std::set<std::string>& ids, const std::string& id) {
@@ -90,7 +92,8 @@ std::vector<std::string> CheckContent(const std::string& folder) {
       for (auto* rows : {&t->ChatsText, &t->ChatsText2, &t->ChatsText3})
         for (auto& r : *rows) {
           // Interface texts and chat lines share one key space.
-          if (texts.count(r->ID)) c.problems.push_back(std::string(name) + ": id of an interface text " + r->ID);
+          if (texts.count(r->ID))
+            c.problems.push_back(std::string(name) + ": id of an interface text " + r->ID);
           c.Unique(name, lines, r->ID);
           if (r->Ch.empty() || r->En.empty() || r->Ja.empty())
             c.problems.push_back(std::string(name) + " " + r->ID + ": a language is missing");
@@ -117,7 +120,8 @@ std::vector<std::string> CheckContent(const std::string& folder) {
       for (auto* rows : {&t->ChatIDs, &t->ChatIDs2, &t->ChatIDs3})
         for (auto& p : *rows) {
           c.Unique("ChatIDs", paragraphs, p->ID);
-          if (p->ChatID.size() != 1) c.problems.push_back("paragraph " + p->ID + ": needs one line list");
+          if (p->ChatID.size() != 1)
+            c.problems.push_back("paragraph " + p->ID + ": needs one line list");
           paras.push_back(p);
         }
 
@@ -141,7 +145,8 @@ std::vector<std::string> CheckContent(const std::string& folder) {
 
   for (auto& p : paras) {
     if (!p->ChatID.empty())
-      for (auto& line : SplitText(p->ChatID.front(), ';')) c.Known("paragraph " + p->ID, lines, line);
+      for (auto& line : SplitText(p->ChatID.front(), ';'))
+        c.Known("paragraph " + p->ID, lines, line);
     for (auto& part : SplitText(p->RoleID, ';'))
       for (auto& role : SplitText(part, ',')) c.Known("paragraph " + p->ID, roles, role);
     c.Known("paragraph " + p->ID, guesses, p->GuessID);
@@ -163,11 +168,13 @@ std::vector<std::string> CheckContent(const std::string& folder) {
   if (auto t = c.Map<CloseCaseData>("CloseCase", "CloseCase"))
     for (auto& cc : t->CloseCase) {
       c.Unique("CloseCase", cases, cc->ID);
-      if (cc->ID.rfind("CC100", 0) != 0) c.problems.push_back("CloseCase " + cc->ID + ": not CC100 + number");
+      if (cc->ID.rfind("CC100", 0) != 0)
+        c.problems.push_back("CloseCase " + cc->ID + ": not CC100 + number");
       for (auto& f : cc->Flows) {
         for (auto* p : {&f.CaseChatID, &f.GuessErrChatID, &f.GuessSucChatID})
           c.Known("accusation " + cc->ID, paragraphs, *p);
-        if (f.GuessID.find("Role") == std::string::npos) c.Known("accusation " + cc->ID, guesses, f.GuessID);
+        if (f.GuessID.find("Role") == std::string::npos)
+          c.Known("accusation " + cc->ID, guesses, f.GuessID);
         c.Known("accusation " + cc->ID, texts, f.AskContent);
       }
     }
@@ -195,7 +202,8 @@ std::vector<std::string> CheckContent(const std::string& folder) {
       std::string id = r.value("ID", "");
       c.Unique("Tipsword", words, id);
       for (const char* col : {"TextCN", "TextEN", "TextJP"})
-        if (r.value(col, "").empty()) c.problems.push_back("Tipsword " + id + ": " + col + " missing");
+        if (r.value(col, "").empty())
+          c.problems.push_back("Tipsword " + id + ": " + col + " missing");
     }
   for (auto& id : tips) c.Known("hint texts", words, id);
   c.Load("NeedSkipTip", "needSkipTip");
@@ -207,13 +215,16 @@ std::vector<std::string> CheckContent(const std::string& folder) {
     for (auto& r : t->TicketConfig) c.Unique("TicketConfig", prices, std::to_string(r->ID));
   std::set<std::string> placements;
   if (auto j = c.Load("InterstitialAdConfig", "InterstitialAdConfig"))
-    for (auto& r : (*j)["InterstitialAdConfig"]) c.Unique("InterstitialAdConfig", placements, r.value("condition", ""));
+    for (auto& r : (*j)["InterstitialAdConfig"])
+      c.Unique("InterstitialAdConfig", placements, r.value("condition", ""));
 
   // The rows the first case and the state store name.
-  for (const char* id : {"SYS1032", "SYS1110", "NT001", "NT002", "NT003", "NT004", "NT005", "NT006"})
+  for (const char* id :
+       {"SYS1032", "SYS1110", "NT001", "NT002", "NT003", "NT004", "NT005", "NT006"})
     c.Known("first case", texts, id);
-  for (int id : {100, 101, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 120,
-                 121, 122, 123, 124, 125, 126, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 218, 219})
+  for (int id :
+       {100, 101, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 118, 119, 120, 121,
+        122, 123, 124, 125, 126, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 218, 219})
     c.Known("interface", texts, std::to_string(id));
   c.Known("first case", paragraphs, "S5001");
   c.Known("first case", guesses, "G1001");
@@ -250,11 +261,14 @@ TEST_F(ShippedContentTest, CheckerCatchesBrokenContent) {
     const char* problem;
   };
   const Case cases[] = {
-      {"GuessData", R"({"GuessData":[{"GuessID":"G1001"},{"GuessID":"G1001"}]})", "repeated id G1001"},
+      {"GuessData", R"({"GuessData":[{"GuessID":"G1001"},{"GuessID":"G1001"}]})",
+       "repeated id G1001"},
       {"Clues", R"({"Clues":[{"ID":"C1","AnalyzeTime":"long"}]})", "row does not map"},
       {"Clues", R"({"Clues":[{"ID":"C1","ReasonID":"RS404"}]})", "unknown id RS404"},
-      {"ChatsText", R"({"ChatsText":[{"ID":"126","Ch":"a","En":"b","Ja":"c"}]})", "id of an interface text 126"},
-      {"LanguageText", R"({"LanguageText":[{"ID":"SYS1032","Ch":"a","En":"b"}]})", "a language is missing"},
+      {"ChatsText", R"({"ChatsText":[{"ID":"126","Ch":"a","En":"b","Ja":"c"}]})",
+       "id of an interface text 126"},
+      {"LanguageText", R"({"LanguageText":[{"ID":"SYS1032","Ch":"a","En":"b"}]})",
+       "a language is missing"},
       {"RoleData", R"({"RoleData":[{"NameID":"RN1001"}]})", "a row without id"},
       {"TicketConfig", "{\"TicketConfig\":", "TicketConfig: "},
       {"CloseCase", R"({"CloseCase":[]})", "unknown id CC1001"},
@@ -262,7 +276,8 @@ TEST_F(ShippedContentTest, CheckerCatchesBrokenContent) {
   for (const auto& c : cases) {
     auto folder = ContentWith({{c.asset, c.text}});
     auto problems = CheckContent(folder);
-    EXPECT_NE(Join(problems).find(c.problem), std::string::npos) << c.asset << ":\n" << Join(problems);
+    EXPECT_NE(Join(problems).find(c.problem), std::string::npos) << c.asset << ":\n"
+                                                                 << Join(problems);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/state_hooks.h"
+#include "game/state/tip_manager.h"
 #include "support/runtime_fixture.h"
 
 namespace state_testing {
@@ -28,7 +29,9 @@ struct RecordingHooks : StateHooks {
   void SetAnalyticsPoint(const std::string& key) override { points.push_back(key); }
 };
 
-inline std::string ShippedContent() { return std::string(ZK_SOURCE_DIR) + "/content/gamedatas"; }
+inline std::string ShippedContent() {
+  return std::string(ZK_SOURCE_DIR) + "/content/gamedatas";
+}
 
 class StateTest : public testing_support::RuntimeTest {
  protected:
@@ -37,6 +40,7 @@ class StateTest : public testing_support::RuntimeTest {
     FileManager::ResetForTests();
     GameDataManager::ResetForTests();
     LanguageManager::ResetForTests();
+    TipManager::ResetForTests();
     GameDataAssets::UseFolder(ShippedContent());
     SetStateHooks(&hooks);
     NotificationCenter::ResetForTesting();
@@ -57,6 +61,7 @@ class StateTest : public testing_support::RuntimeTest {
     Z_SDK::EventCenter::Clear();
     GameDataAssets::UseFolder("");
     LanguageManager::ResetForTests();
+    TipManager::ResetForTests();
     GameDataManager::ResetForTests();
     FileManager::ResetForTests();
     RuntimeTest::TearDown();
