@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/engine_extensions.h"
+#include "core/helpers/engine_extensions.h"
 #include "core/events/event_center.h"
 #include "core/files/file_util.h"
 #include "core/kv/sql_mgr.h"

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
+#include "core/json/json_util.h"
 #include "core/kv/kv_data_config.h"
 
 namespace Zelkor::Core {
@@ -23,6 +25,14 @@ class KvData {
   static int64_t GetLong(const std::string& key, int64_t defaultValue);
   static float GetFloat(const std::string& key, float defaultValue);
   static bool GetBool(const std::string& key, bool defaultValue);
+  // The JSON record stored under the key; none when nothing (or nothing
+  // readable) is stored.
+  template <class T>
+  static std::optional<T> GetString(const std::string& key) {
+    const std::string text = GetString(key, "");
+    if (text.empty()) return std::nullopt;
+    return JsonUtil::FromJson<T>(text, typeid(T).name());
+  }
 
   // The SQLite store or the preference store holds the key (files are not
   // consulted).

@@ -206,6 +206,23 @@ TEST_F(KvDataTest, FailedFileWriteSendsTheSignErrorEventAndLogsWhy) {
   Z_SDK::EventCenter::RemoveEvent(&listener);
 }
 
+struct KvRecord {
+  int level = 0;
+  std::string name;
+};
+ZK_JSON_RECORD(KvRecord, level, name)
+
+TEST_F(KvDataTest, RecordsReadBackFromTheirJsonText) {
+  KvData::SetString("rec", R"({"level": 3, "name": "Ann's"})");
+  auto record = KvData::GetString<KvRecord>("rec");
+  ASSERT_TRUE(record.has_value());
+  EXPECT_EQ(record->level, 3);
+  EXPECT_EQ(record->name, "Ann's");
+  EXPECT_FALSE(KvData::GetString<KvRecord>("missing").has_value());
+  KvData::SetString("broken", "{not json");
+  EXPECT_FALSE(KvData::GetString<KvRecord>("broken").has_value());
+}
+
 TEST_F(KvDataTest, OpenAndCloseDriveTheDatabase) {
   Use(4);
   KvData::SetInt("n", 3);
