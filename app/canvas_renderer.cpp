@@ -142,12 +142,20 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
   const auto& sprite = image.sprite();
   engine::Color color = image.color();
 
-  // Filled images show only part of their rect (straight fills; radial ones
-  // are drawn whole).
+  // Filled images show only part of their rect: a strip, or a fan.
   UvRect uv;
+  std::vector<UnitPoint> fan;
   if (image.type == engine::Image::ImageType::Filled && image.fillAmount() < 1) {
     float f = image.fillAmount();
     if (f <= 0) return;
+    using M = engine::Image::FillMethod;
+    if (image.fillMethod == M::Radial90 || image.fillMethod == M::Radial180 ||
+        image.fillMethod == M::Radial360) {
+      int degrees = image.fillMethod == M::Radial90    ? 90
+                    : image.fillMethod == M::Radial180 ? 180
+                                                       : 360;
+      fan = RadialFan(degrees, image.fillOrigin, image.fillClockwise, f);
+    }
     auto lerp = [](SDL_FPoint p, SDL_FPoint q, float t) {
       return SDL_FPoint{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
     };
@@ -175,11 +183,42 @@ void CanvasRenderer::DrawImage(const engine::Image& image) {
     }
   }
 
+  CachedTexture* texture = sprite ? SpriteTexture(sprite) : nullptr;
+  // Keeping the sprite's shape: the largest rect of its aspect, centred.
+  if (image.preserveAspect && sprite && image.type != engine::Image::ImageType::Sliced &&
+      image.type != engine::Image::ImageType::Tiled) {
+    float sw = sprite->size.x, sh = sprite->size.y;
+    if ((sw <= 0 || sh <= 0) && texture)
+      sw = static_cast<float>(texture->w), sh = static_cast<float>(texture->h);
+    const engine::Rect& r = rect->rect();
+    if (sw > 0 && sh > 0 && r.width > 0 && r.height > 0) {
+      float fit = std::min(r.width / sw, r.height / sh);
+      float fs = sw * fit / r.width, ft = sh * fit / r.height;  // shares of the rect
+      float s0 = (1 - fs) / 2, t0 = (1 - ft) / 2;
+      auto at = [&](float s, float t) {
+        SDL_FPoint b{quad[0].x + (quad[3].x - quad[0].x) * s,
+                     quad[0].y + (quad[3].y - quad[0].y) * s};
+        SDL_FPoint u{quad[1].x + (quad[2].x - quad[1].x) * s,
+                     quad[1].y + (quad[2].y - quad[1].y) * s};
+        return SDL_FPoint{b.x + (u.x - b.x) * t, b.y + (u.y - b.y) * t};
+      };
+      quad = Quad{at(s0, t0), at(s0, t0 + ft), at(s0 + fs, t0 + ft), at(s0 + fs, t0)};
+    }
+  }
+  if (!fan.empty()) {
+    if (texture)
+      DrawFan(renderer_, quad, fan, texture->texture, Tint(color, alpha));
+    else if (sprite)
+      DrawFan(renderer_, quad, fan, nullptr,
+              Tint(color * sprite->placeholder, alpha * sprite->placeholder.a));
+    else
+      DrawFan(renderer_, quad, fan, nullptr, Tint(color, alpha));
+    return;
+  }
   if (!sprite) {
     FillQuad(renderer_, quad, Tint(color, alpha));
     return;
   }
-  CachedTexture* texture = SpriteTexture(sprite);
   if (!texture) {
     engine::Color c = color * sprite->placeholder;
     FillQuad(renderer_, quad, Tint(c, alpha * sprite->placeholder.a));

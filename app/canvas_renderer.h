@@ -3,7 +3,7 @@
 // and for off-screen screenshots. Root canvases are drawn by sorting order,
 // each tree depth first: images (sprite pixels, or the sprite's placeholder
 // colour; nine-slice for sliced sprites with a border), texts, canvas group
-// alpha and rect masks.
+// alpha and rect masks. Filled images show their strip or fan.
 #include <SDL.h>
 
 #include <map>

@@ -88,3 +88,90 @@ SlicedQuads SliceQuad(const Quad& quad, const NineSlice& s) {
 }
 
 }  // namespace app
+
+namespace app {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Where the ray from `c` at `angle` (radians, 0 = right, counter-clockwise)
+// leaves the unit square.
+UnitPoint Exit(UnitPoint c, float angle) {
+  float dx = std::cos(angle), dy = std::sin(angle);
+  float k = 1e9f;
+  if (dx > 1e-6f) k = std::min(k, (1 - c.s) / dx);
+  if (dx < -1e-6f) k = std::min(k, -c.s / dx);
+  if (dy > 1e-6f) k = std::min(k, (1 - c.t) / dy);
+  if (dy < -1e-6f) k = std::min(k, -c.t / dy);
+  return {std::clamp(c.s + k * dx, 0.0f, 1.0f), std::clamp(c.t + k * dy, 0.0f, 1.0f)};
+}
+
+}  // namespace
+
+std::vector<UnitPoint> RadialFan(int degrees, int origin, bool clockwise, float amount) {
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (amount <= 0) return {};
+  origin = ((origin % 4) + 4) % 4;
+  UnitPoint centre;
+  float start = 0;  // degrees, where a clockwise fill starts
+  if (degrees == 90) {
+    const UnitPoint corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const float starts[4] = {90, 0, -90, 180};
+    centre = corners[origin];
+    start = starts[origin];
+  } else if (degrees == 180) {
+    const UnitPoint edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+    const float starts[4] = {180, 90, 0, -90};
+    centre = edges[origin];
+    start = starts[origin];
+  } else {
+    degrees = 360;
+    const float starts[4] = {-90, 0, 90, 180};
+    centre = {0.5f, 0.5f};
+    start = starts[origin];
+  }
+  float sweep = degrees * amount;
+  // Clockwise runs towards smaller angles; the other way starts at the far
+  // end of the full sweep and comes back.
+  float from = clockwise ? start - sweep : start - degrees;
+  float to = clockwise ? start : start - degrees + sweep;
+  // Sample every few degrees and at the square's corners, so the edge is
+  // followed exactly.
+  std::vector<float> angles;
+  for (float a = from; a < to; a += 3) angles.push_back(a);
+  angles.push_back(to);
+  const UnitPoint corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (auto corner : corners) {
+    float dx = corner.s - centre.s, dy = corner.t - centre.t;
+    if (std::abs(dx) < 1e-6f && std::abs(dy) < 1e-6f) continue;
+    float a = std::atan2(dy, dx) * 180 / kPi;
+    for (float turn = -720; turn <= 720; turn += 360)
+      if (a + turn > from && a + turn < to) angles.push_back(a + turn);
+  }
+  std::sort(angles.begin(), angles.end());
+  std::vector<UnitPoint> fan{centre};
+  for (float a : angles) fan.push_back(Exit(centre, a * kPi / 180));
+  return fan;
+}
+
+void DrawFan(SDL_Renderer* r, const Quad& quad, const std::vector<UnitPoint>& fan,
+             SDL_Texture* texture, SDL_Color color, UvRect uv) {
+  if (fan.size() < 3 || color.a == 0) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(fan.size());
+  for (const auto& p : fan) {
+    SDL_FPoint tex{uv.u0 + (uv.u1 - uv.u0) * p.s, uv.v0 + (uv.v1 - uv.v0) * p.t};
+    vertices.push_back(SDL_Vertex{At(quad, p.s, p.t), color, tex});
+  }
+  std::vector<int> indices;
+  for (size_t i = 1; i + 1 < fan.size(); ++i) {
+    indices.push_back(0);
+    indices.push_back(static_cast<int>(i));
+    indices.push_back(static_cast<int>(i + 1));
+  }
+  SDL_RenderGeometry(r, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+}  // namespace app

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <vector>
 
 namespace app {
 
@@ -39,5 +40,25 @@ struct SlicedQuads {
 SlicedQuads SliceQuad(const Quad& quad, const NineSlice& slice);
 
 SDL_Color ToSdlColor(float r, float g, float b, float a);
+
+}  // namespace app
+
+namespace app {
+
+// The part of a radially filled image that shows, as a fan: the first point
+// is the centre, the rest run along the rect's edge. Points are fractions of
+// the rect (0,0 lower left, 1,1 upper right). `degrees` is 90, 180 or 360;
+// `origin` is where the fill starts as the original counts it (360: bottom,
+// right, top, left; 180: bottom, left, top, right; 90: the corners from the
+// lower left, clockwise).
+struct UnitPoint {
+  float s = 0, t = 0;
+};
+std::vector<UnitPoint> RadialFan(int degrees, int origin, bool clockwise, float amount);
+
+// Draws a fan of unit points inside the quad, with the texture's matching
+// part (or a plain colour without a texture).
+void DrawFan(SDL_Renderer* r, const Quad& quad, const std::vector<UnitPoint>& fan,
+             SDL_Texture* texture, SDL_Color color, UvRect uv = {});
 
 }  // namespace app

@@ -18,7 +18,11 @@ struct ServiceHosts {
 
 struct GameOptions {
   std::string data_folder;
+  // The content: built-in resources (resources/), tables, the demo. It is
+  // also the streaming-assets folder the game reads.
   std::string content_folder;
+  // The asset bundles built from the content (AssetBundles/<platform>/).
+  std::string bundles_folder;
   // Distribution channel name; empty keeps the build's own channel.
   std::string channel;
   // Language as given ("en", "zh", "ja", "English", ...); empty keeps the

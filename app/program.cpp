@@ -71,8 +71,12 @@ int RunProgram(const ProgramOptions& options) {
   else
     engine::Runtime::Reset(std::make_unique<engine::SystemClock>());
 
+  // The game sees absolute folders, as the facts hold them.
   GameOptions game = options.game;
   game.headless = !window;
+  game.data_folder = engine::Application::persistentDataPath();
+  game.content_folder = engine::Application::streamingAssetsPath();
+  game.bundles_folder = std::filesystem::absolute(game.bundles_folder).lexically_normal().string();
   if (HasGameEntry()) {
     if (!RunGameEntry(game)) {
       std::fprintf(stderr, "detective: the game could not start\n");

@@ -14,6 +14,9 @@
 #ifndef DETECTIVE_CONTENT_DIR
 #define DETECTIVE_CONTENT_DIR "content"
 #endif
+#ifndef DETECTIVE_BUNDLES_DIR
+#define DETECTIVE_BUNDLES_DIR "bundles"
+#endif
 
 namespace app {
 
@@ -60,6 +63,9 @@ std::string DefaultDataFolder() {
 std::string DefaultContentFolder() {
   return DETECTIVE_CONTENT_DIR;
 }
+std::string DefaultBundlesFolder() {
+  return DETECTIVE_BUNDLES_DIR;
+}
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
@@ -67,6 +73,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   GameOptions& g = o.game;
   g.data_folder = DefaultDataFolder();
   g.content_folder = DefaultContentFolder();
+  g.bundles_folder = DefaultBundlesFolder();
 
   CLI::App cli{
       "The detective game. Opens a window when a display is there; --headless runs "
@@ -78,6 +85,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
       ->type_name("DIR")
       ->capture_default_str();
   cli.add_option("--content", g.content_folder, "Folder of the game's content")
+      ->type_name("DIR")
+      ->capture_default_str();
+  cli.add_option("--bundles", g.bundles_folder,
+                 "Folder of the asset bundles built from the content")
       ->type_name("DIR")
       ->capture_default_str();
   cli.add_option("--channel", g.channel, "Distribution channel to play as (default: the build's)")

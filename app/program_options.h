@@ -30,8 +30,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
 // The user's data folder for the game: $XDG_DATA_HOME/detective, else
 // ~/.local/share/detective, else ./detective-data.
 std::string DefaultDataFolder();
-// The content the program was built with.
+// The content the program was built with, and the bundles built from it.
 std::string DefaultContentFolder();
+std::string DefaultBundlesFolder();
 std::string ProgramVersion();
 
 }  // namespace app

@@ -107,6 +107,7 @@ bool WindowRunner::WindowToScreen(float wx, float wy, float& sx, float& sy) cons
 }
 
 void WindowRunner::HandleEvents() {
+  pointer_.BeginFrame();
   auto& runtime = engine::Runtime::Get();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -133,22 +134,21 @@ void WindowRunner::HandleEvents() {
       case SDL_MOUSEBUTTONUP:
         // With a logical size set, SDL already gives screen pixels.
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        pointer_down_ = e.type == SDL_MOUSEBUTTONDOWN;
-        FeedPointer({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
-                    pointer_down_);
+        pointer_.Event({static_cast<float>(e.button.x), static_cast<float>(e.button.y)},
+                       e.type == SDL_MOUSEBUTTONDOWN);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        FeedPointer({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
-                    pointer_down_);
+        pointer_.Event({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)},
+                       pointer_.down());
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
       case SDL_FINGERMOTION: {
         float sx = 0, sy = 0;
         WindowToScreen(e.tfinger.x, e.tfinger.y, sx, sy);
-        if (e.type != SDL_FINGERMOTION) pointer_down_ = e.type == SDL_FINGERDOWN;
-        FeedPointer({sx, sy}, pointer_down_);
+        pointer_.Event({sx, sy},
+                       e.type == SDL_FINGERMOTION ? pointer_.down() : e.type == SDL_FINGERDOWN);
         break;
       }
       case SDL_WINDOWEVENT:

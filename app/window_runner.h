@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/canvas_hooks.h"
+#include "app/pointer_pacer.h"
 #include "app/program_options.h"
 
 struct SDL_Window;
@@ -33,7 +35,7 @@ class WindowRunner {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool closed_ = false;
-  bool pointer_down_ = false;
+  PointerPacer pointer_{FeedPointer};
   int screen_w_ = 0, screen_h_ = 0;
   std::shared_ptr<MixerOutput> mixer_;
 };

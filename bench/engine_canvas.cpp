@@ -42,27 +42,40 @@ std::string ThreeHundredObjectLayout() {
   for (int r = 0; r < 30; ++r) {
     nlohmann::json row = {
         {"name", "Row" + std::to_string(r)},
-        {"rect", {{"anchorMin", {0, 1}}, {"anchorMax", {1, 1}}, {"pivot", {0.5, 1}},
-                  {"position", {0, -60 * r}}, {"size", {0, 56}}}},
+        {"rect",
+         {{"anchorMin", {0, 1}},
+          {"anchorMax", {1, 1}},
+          {"pivot", {0.5, 1}},
+          {"position", {0, -60 * r}},
+          {"size", {0, 56}}}},
         {"components", {{{"type", "Image"}, {"color", "#F5EFE6"}}, {{"type", "BenchRow"}}}},
         {"children", nlohmann::json::array()}};
     for (int k = 0; k < 3; ++k) {
       row["children"].push_back(
           {{"name", "Button" + std::to_string(k)},
-           {"rect", {{"anchorMin", {0.25 * k, 0}}, {"anchorMax", {0.25 * k + 0.2, 1}}, {"size", {0, 0}}}},
+           {"rect",
+            {{"anchorMin", {0.25 * k, 0}}, {"anchorMax", {0.25 * k + 0.2, 1}}, {"size", {0, 0}}}},
            {"components",
             {{{"type", "Image"}},
              {{"type", "Button"},
-              {"onClick", {{{"target", "Row" + std::to_string(r) + ":BenchRow"},
-                            {"method", "Btn_Buy"}, {"arg", k}}}}}}},
+              {"onClick",
+               {{{"target", "Row" + std::to_string(r) + ":BenchRow"},
+                 {"method", "Btn_Buy"},
+                 {"arg", k}}}}}}},
            {"children",
             {{{"name", "Label"},
               {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"size", {0, 0}}}},
-              {"components", {{{"type", "Text"}, {"text", "购买 Buy"}, {"fontSize", 24}, {"raycastTarget", false}}}}}}}});
+              {"components",
+               {{{"type", "Text"},
+                 {"text", "购买 Buy"},
+                 {"fontSize", 24},
+                 {"raycastTarget", false}}}}}}}});
     }
-    row["children"].push_back({{"name", "Icon"}, {"rect", {{"size", {48, 48}}}},
+    row["children"].push_back({{"name", "Icon"},
+                               {"rect", {{"size", {48, 48}}}},
                                {"components", {{{"type", "Image"}, {"sprite", "clue_icon"}}}}});
-    row["children"].push_back({{"name", "Price"}, {"rect", {{"size", {80, 40}}}},
+    row["children"].push_back({{"name", "Price"},
+                               {"rect", {{"size", {80, 40}}}},
                                {"components", {{{"type", "Text"}, {"text", "120"}}}}});
     row["children"].push_back({{"name", "Spacer"}, {"rect", {{"size", {4, 4}}}}});
     rows.push_back(row);
@@ -127,7 +140,8 @@ void BM_Raycast500Targets(benchmark::State& state) {
     panel->rectTransform()->set_sizeDelta({0, 0});
     ++targets;
     for (int col = 0; col < 24 && targets < 500; ++col) {
-      auto* cell = engine::GameObject::Create("Cell", panel->gameObject())->AddComponent<engine::Image>();
+      auto* cell =
+          engine::GameObject::Create("Cell", panel->gameObject())->AddComponent<engine::Image>();
       cell->rectTransform()->set_anchorMin({col / 25.0f, 0});
       cell->rectTransform()->set_anchorMax({(col + 1) / 25.0f, 1});
       cell->rectTransform()->set_sizeDelta({-2, -2});
@@ -158,8 +172,8 @@ void BM_RaycastAll500Targets(benchmark::State& state) {
   for (int i = 0; i < 500; ++i) {
     auto* cell = engine::GameObject::Create("Cell", canvas)->AddComponent<engine::Image>();
     cell->rectTransform()->set_sizeDelta({40, 30});
-    cell->rectTransform()->set_anchoredPosition({static_cast<float>(i % 25) * 40 - 480,
-                                                 static_cast<float>(i / 25) * 30 - 285});
+    cell->rectTransform()->set_anchoredPosition(
+        {static_cast<float>(i % 25) * 40 - 480, static_cast<float>(i / 25) * 30 - 285});
   }
   for (auto _ : state) {
     auto hits = engine::EventSystem::RaycastAllAt({521, 317});

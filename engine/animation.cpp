@@ -34,7 +34,9 @@ struct AnimationDriver {
     playing.emplace_back(a);
   }
 };
-AnimationDriver& driver() { return RuntimeLocal<AnimationDriver>::Get(FramePhase::Update); }
+AnimationDriver& driver() {
+  return RuntimeLocal<AnimationDriver>::Get(FramePhase::Update);
+}
 }  // namespace
 
 void Animation::BuildStates() {
@@ -49,13 +51,17 @@ void Animation::BuildStates() {
   }
 }
 
-void Animation::Awake() { BuildStates(); }
+void Animation::Awake() {
+  BuildStates();
+}
 
 void Animation::OnEnable() {
   if (playAutomatically && !clip.empty()) Play(clip);
 }
 
-void Animation::OnDisable() { Stop(); }
+void Animation::OnDisable() {
+  Stop();
+}
 
 AnimationState* Animation::State(std::string_view name) {
   BuildStates();
@@ -64,7 +70,9 @@ AnimationState* Animation::State(std::string_view name) {
   return nullptr;
 }
 
-bool Animation::Play() { return Play(clip.empty() && !clips.empty() ? clips.front().name : clip); }
+bool Animation::Play() {
+  return Play(clip.empty() && !clips.empty() ? clips.front().name : clip);
+}
 
 bool Animation::Play(std::string_view name) {
   AnimationState* s = State(name);

@@ -62,10 +62,14 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
   std::string where = "clip '" + out.name + "': ";
   if (j.contains("wrap")) {
     std::string w = j["wrap"].is_string() ? j["wrap"].get<std::string>() : "";
-    if (w == "once") out.wrapMode = WrapMode::Once;
-    else if (w == "loop") out.wrapMode = WrapMode::Loop;
-    else if (w == "pingpong") out.wrapMode = WrapMode::PingPong;
-    else if (w == "clamp") out.wrapMode = WrapMode::ClampForever;
+    if (w == "once")
+      out.wrapMode = WrapMode::Once;
+    else if (w == "loop")
+      out.wrapMode = WrapMode::Loop;
+    else if (w == "pingpong")
+      out.wrapMode = WrapMode::PingPong;
+    else if (w == "clamp")
+      out.wrapMode = WrapMode::ClampForever;
     else {
       e = where + "wrap is one of once, loop, pingpong, clamp";
       return false;
@@ -102,13 +106,17 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
       for (size_t k = 0; k < t["keys"].size(); ++k) {
         const auto& key = t["keys"][k];
         AnimationKey ak;
-        bool ok = key.is_array() && key.size() == 2 && key[0].is_number() && key[0].get<float>() >= 0;
+        bool ok =
+            key.is_array() && key.size() == 2 && key[0].is_number() && key[0].get<float>() >= 0;
         if (ok) {
           ak.time = key[0].get<float>();
           const auto& v = key[1];
-          if (v.is_boolean()) ok = p->max == 1, ak.value[0] = v.get<bool>() ? 1.0f : 0.0f;
-          else if (v.is_number()) ok = p->min == 1, ak.value[0] = v.get<float>();
-          else ok = layout_json::ReadFloats(v, ak.value, p->min, p->max);
+          if (v.is_boolean())
+            ok = p->max == 1, ak.value[0] = v.get<bool>() ? 1.0f : 0.0f;
+          else if (v.is_number())
+            ok = p->min == 1, ak.value[0] = v.get<float>();
+          else
+            ok = layout_json::ReadFloats(v, ak.value, p->min, p->max);
           if (ok && p->property == AnimatedProperty::LocalScale && v.size() == 2) ak.value[2] = 1;
           if (ok && p->property == AnimatedProperty::Color && v.size() == 3) ak.value[3] = 1;
         }
@@ -121,8 +129,9 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
         track.keys.push_back(ak);
         end = std::max(end, ak.time);
       }
-      std::stable_sort(track.keys.begin(), track.keys.end(),
-                       [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+      std::stable_sort(
+          track.keys.begin(), track.keys.end(),
+          [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
       out.tracks.push_back(std::move(track));
     }
   }
@@ -136,7 +145,8 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
       if (!ev.is_object() || !ev.contains("time") || !ev["time"].is_number() ||
           ev["time"].get<float>() < 0 || !ev.contains("method") || !ev["method"].is_string() ||
           (ev.contains("arg") && !ev["arg"].is_string())) {
-        e = where + "event " + std::to_string(i) + ": expected {\"time\", \"method\", \"arg\": text}";
+        e = where + "event " + std::to_string(i) +
+            ": expected {\"time\", \"method\", \"arg\": text}";
         return false;
       }
       AnimationEvent ae;
@@ -146,8 +156,9 @@ bool AnimationClip::FromJson(const nlohmann::json& j, AnimationClip& out, std::s
       end = std::max(end, ae.time);
       out.events.push_back(std::move(ae));
     }
-    std::stable_sort(out.events.begin(), out.events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    std::stable_sort(
+        out.events.begin(), out.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
   if (j.contains("length")) {
     if (!j["length"].is_number() || j["length"].get<float>() < 0) {
@@ -219,8 +230,10 @@ void AnimationClip::Sample(GameObject& root, float t) const {
         if (tr) tr->set_rotationZ(v[0]);
         break;
       case AnimatedProperty::Alpha:
-        if (Graphic* g = target->GetComponent<Graphic>()) g->set_alpha(v[0]);
-        else if (CanvasGroup* cg = target->GetComponent<CanvasGroup>()) cg->alpha = v[0];
+        if (Graphic* g = target->GetComponent<Graphic>())
+          g->set_alpha(v[0]);
+        else if (CanvasGroup* cg = target->GetComponent<CanvasGroup>())
+          cg->alpha = v[0];
         break;
       case AnimatedProperty::Color:
         if (Graphic* g = target->GetComponent<Graphic>()) g->set_color({v[0], v[1], v[2], v[3]});

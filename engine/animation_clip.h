@@ -20,7 +20,15 @@ class GameObject;
 enum class WrapMode { Once, Loop, PingPong, ClampForever };
 
 enum class AnimatedProperty {
-  AnchoredPosition, SizeDelta, LocalPosition, LocalScale, Rotation, Alpha, Color, Active, FillAmount
+  AnchoredPosition,
+  SizeDelta,
+  LocalPosition,
+  LocalScale,
+  Rotation,
+  Alpha,
+  Color,
+  Active,
+  FillAmount
 };
 
 struct AnimationKey {

@@ -21,8 +21,12 @@ void AspectRatioFitter::set_aspectRatio(float r) {
   UpdateRect();
 }
 
-void AspectRatioFitter::OnEnable() { UpdateRect(); }
-void AspectRatioFitter::OnRectTransformDimensionsChange() { UpdateRect(); }
+void AspectRatioFitter::OnEnable() {
+  UpdateRect();
+}
+void AspectRatioFitter::OnRectTransformDimensionsChange() {
+  UpdateRect();
+}
 
 void AspectRatioFitter::UpdateRect() {
   RectTransform* rt = rectTransform();

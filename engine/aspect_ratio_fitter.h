@@ -8,7 +8,13 @@ namespace engine {
 class AspectRatioFitter : public UIBehaviour {
   ZK_COMPONENT(AspectRatioFitter, UIBehaviour)
  public:
-  enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+  enum class AspectMode {
+    None,
+    WidthControlsHeight,
+    HeightControlsWidth,
+    FitInParent,
+    EnvelopeParent
+  };
 
   AspectMode aspectMode() const { return mode_; }
   void set_aspectMode(AspectMode m);

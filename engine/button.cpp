@@ -6,7 +6,9 @@ namespace engine {
 
 ZK_REGISTER_COMPONENT(Button);
 
-void Button::Bind(TypeBuilder<Button>& b) { b.Field("onClick", &Button::onClick); }
+void Button::Bind(TypeBuilder<Button>& b) {
+  b.Field("onClick", &Button::onClick);
+}
 
 void Button::OnPointerClick(PointerEventData& eventData) {
   if (eventData.button != PointerEventData::InputButton::Left) return;

@@ -82,7 +82,8 @@ std::vector<CanvasDrawItem> CollectCanvasDrawItems() {
     }
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (a.item.sortingOrder != b.item.sortingOrder) return a.item.sortingOrder < b.item.sortingOrder;
+    if (a.item.sortingOrder != b.item.sortingOrder)
+      return a.item.sortingOrder < b.item.sortingOrder;
     if (a.root != b.root) return a.root < b.root;
     return a.seq < b.seq;
   });

@@ -13,10 +13,10 @@ namespace engine {
 class Graphic;
 
 struct CanvasDrawItem {
-  Graphic* graphic = nullptr;       // an Image or a Text; valid for the frame
-  std::array<Vector3, 4> corners;   // world (screen) corners: lower-left first, clockwise
-  Color color;                      // with the canvas groups' alpha applied
-  bool clipped = false;             // a rect mask above cuts it to `clip`
+  Graphic* graphic = nullptr;      // an Image or a Text; valid for the frame
+  std::array<Vector3, 4> corners;  // world (screen) corners: lower-left first, clockwise
+  Color color;                     // with the canvas groups' alpha applied
+  bool clipped = false;            // a rect mask above cuts it to `clip`
   Rect clip;
   int sortingOrder = 0;
 };

@@ -13,9 +13,13 @@ void Collider2D::Bind(TypeBuilder<Collider2D>& b) {
   b.Field("isTrigger", &Collider2D::isTrigger).Field("offset", &Collider2D::offset);
 }
 
-void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& b) { b.Field("size", &BoxCollider2D::size); }
+void BoxCollider2D::Bind(TypeBuilder<BoxCollider2D>& b) {
+  b.Field("size", &BoxCollider2D::size);
+}
 
-void Collider2D::OnEnable() { TriggerSystem::Current().Add(this); }
+void Collider2D::OnEnable() {
+  TriggerSystem::Current().Add(this);
+}
 
 bool Collider2D::OverlapsWith(const Collider2D& other) const {
   return WorldBounds().Overlaps(other.WorldBounds());
@@ -34,7 +38,8 @@ Rect BoxCollider2D::WorldBounds() const {
   }
   const Matrix2D& m = t->localToWorldMatrix();
   Vector2 corners[4] = {m.MultiplyPoint(local.min()), m.MultiplyPoint({local.xMin(), local.yMax()}),
-                        m.MultiplyPoint(local.max()), m.MultiplyPoint({local.xMax(), local.yMin()})};
+                        m.MultiplyPoint(local.max()),
+                        m.MultiplyPoint({local.xMax(), local.yMin()})};
   Vector2 lo = corners[0], hi = corners[0];
   for (auto& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};

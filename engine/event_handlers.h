@@ -51,12 +51,10 @@ class IEndDragHandler : public virtual IEventSystemHandler {
 // How each handler is called.
 template <class H>
 struct EventCall;
-#define ZK_EVENT_CALL(H, METHOD)                                   \
-  template <>                                                      \
-  struct EventCall<H> {                                            \
-    static void Run(H& h, BaseEventData& d) {                      \
-      h.METHOD(static_cast<PointerEventData&>(d));                 \
-    }                                                              \
+#define ZK_EVENT_CALL(H, METHOD)                                                             \
+  template <>                                                                                \
+  struct EventCall<H> {                                                                      \
+    static void Run(H& h, BaseEventData& d) { h.METHOD(static_cast<PointerEventData&>(d)); } \
   };
 ZK_EVENT_CALL(IPointerEnterHandler, OnPointerEnter)
 ZK_EVENT_CALL(IPointerExitHandler, OnPointerExit)

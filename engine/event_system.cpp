@@ -6,9 +6,9 @@
 #include "engine/graphic_raycaster.h"
 #include "engine/input.h"
 #include "engine/input_field.h"
-#include "engine/selectable.h"
 #include "engine/layout_fields.h"
 #include "engine/runtime_local.h"
+#include "engine/selectable.h"
 
 namespace engine {
 
@@ -22,13 +22,17 @@ void EventSystem::Bind(TypeBuilder<EventSystem>& b) {
 namespace {
 struct EventSystems {
   std::vector<Ref<EventSystem>> list;
-  void Prune() { std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; }); }
+  void Prune() {
+    std::erase_if(list, [](const Ref<EventSystem>& r) { return !r; });
+  }
   void Tick() {
     Prune();
     if (EventSystem* es = EventSystem::current()) es->Process();
   }
 };
-EventSystems& systems() { return RuntimeLocal<EventSystems>::Get(FramePhase::EarlyUpdate); }
+EventSystems& systems() {
+  return RuntimeLocal<EventSystems>::Get(FramePhase::EarlyUpdate);
+}
 }  // namespace
 
 EventSystem* EventSystem::current() {
@@ -72,7 +76,8 @@ void EventSystem::OnDisable() {
   pointer_.dragging = false;
 }
 
-void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(const PointerEventData& data,
+                             std::vector<RaycastResult>& results) const {
   results = RaycastAllAt(data.position);
 }
 
@@ -111,7 +116,9 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
   for (auto* s : old->GetComponents<Selectable>()) Guarded("OnDeselect", [&] { s->OnDeselect(); });
 }
 
-bool EventSystem::IsPointerOverGameObject() const { return pointer_.pointerEnter.get() != nullptr; }
+bool EventSystem::IsPointerOverGameObject() const {
+  return pointer_.pointerEnter.get() != nullptr;
+}
 
 void EventSystem::Process() {
   PointerEventData& d = pointer_;
@@ -138,8 +145,10 @@ void EventSystem::Process() {
     if (touchInput) EnterExit(current);
     Drag();
   }
-  if (!touchInput) EnterExit(current);
-  else if (up) EnterExit(nullptr);  // a lifted finger hovers nothing
+  if (!touchInput)
+    EnterExit(current);
+  else if (up)
+    EnterExit(nullptr);  // a lifted finger hovers nothing
 }
 
 void EventSystem::Press(GameObject* current) {

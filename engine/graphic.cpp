@@ -19,11 +19,13 @@ void Graphic::OnAttached() {
   UIBehaviour::OnAttached();
   RectTransform* rt = rectTransform();
   if (!rt) {
-    Debug::LogError("'" + gameObject()->name() + "' has a plain transform; its graphic is not drawn");
+    Debug::LogError("'" + gameObject()->name() +
+                    "' has a plain transform; its graphic is not drawn");
     return;
   }
   if (rt->graphic() && rt->graphic() != this) {
-    Debug::LogWarning("'" + gameObject()->name() + "' already has a graphic; the new one is not hit-tested");
+    Debug::LogWarning("'" + gameObject()->name() +
+                      "' already has a graphic; the new one is not hit-tested");
     return;
   }
   rt->AttachGraphic(this);
@@ -34,7 +36,9 @@ const std::shared_ptr<Material>& Graphic::material() {
   return material_;
 }
 
-Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* Graphic::canvas() const {
+  return Canvas::Of(gameObject());
+}
 
 float Graphic::EffectiveAlpha() const {
   float a = color_.a;

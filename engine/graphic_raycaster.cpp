@@ -18,7 +18,9 @@ struct RaycasterList {
   std::vector<Ref<GraphicRaycaster>> list;
   void Tick() {}
 };
-RaycasterList& raycasters() { return RuntimeLocal<RaycasterList>::Get(FramePhase::EarlyUpdate); }
+RaycasterList& raycasters() {
+  return RuntimeLocal<RaycasterList>::Get(FramePhase::EarlyUpdate);
+}
 }  // namespace
 
 void GraphicRaycaster::OnEnable() {
@@ -42,7 +44,9 @@ std::vector<GraphicRaycaster*> GraphicRaycaster::All() {
   return out;
 }
 
-Canvas* GraphicRaycaster::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* GraphicRaycaster::canvas() const {
+  return Canvas::Of(gameObject());
+}
 
 void GraphicRaycaster::Raycast(Vector2 screen, std::vector<RaycastResult>& results) {
   Canvas* c = canvas();
@@ -70,13 +74,16 @@ void GraphicRaycaster::Walk(GameObject& object, WalkState state, Vector2 point,
     if (Canvas* nested = rt->canvas(); nested && nested->gameObject() != gameObject()) {
       if (!nested->isActiveAndEnabled()) return;
       // A nested canvas with a raycaster of its own answers for itself.
-      if (GraphicRaycaster* own = object.GetComponent<GraphicRaycaster>(); own && own->isActiveAndEnabled())
+      if (GraphicRaycaster* own = object.GetComponent<GraphicRaycaster>();
+          own && own->isActiveAndEnabled())
         return;
       if (nested->overrideSorting()) state.sorting_order = nested->sortingOrder();
     }
     if (CanvasGroup* g = rt->canvasGroup(); g && g->enabled()) {
-      if (g->ignoreParentGroups) state.blocked = !g->blocksRaycasts;
-      else if (!g->blocksRaycasts) state.blocked = true;
+      if (g->ignoreParentGroups)
+        state.blocked = !g->blocksRaycasts;
+      else if (!g->blocksRaycasts)
+        state.blocked = true;
     }
     Graphic* graphic = rt->graphic();
     if (graphic && graphic->enabled() && graphic->IsAlive()) {

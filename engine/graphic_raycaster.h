@@ -35,7 +35,8 @@ class GraphicRaycaster : public Behaviour {
     bool clipped = false;
     int sorting_order = 0;
   };
-  void Walk(GameObject& object, WalkState state, Vector2 point, std::vector<RaycastResult>& results);
+  void Walk(GameObject& object, WalkState state, Vector2 point,
+            std::vector<RaycastResult>& results);
   int depth_ = 0;
 };
 

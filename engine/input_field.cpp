@@ -17,7 +17,8 @@ void InputField::Bind(TypeBuilder<InputField>& b) {
 }
 
 std::string InputField::Limited(std::string value) const {
-  if (characterLimit > 0 && TextMetrics::CodePointCount(value) > static_cast<size_t>(characterLimit))
+  if (characterLimit > 0 &&
+      TextMetrics::CodePointCount(value) > static_cast<size_t>(characterLimit))
     return TextMetrics::Prefix(value, static_cast<size_t>(characterLimit));
   return value;
 }
@@ -54,9 +55,13 @@ void InputField::AppendText(const std::string& typed) {
   if (focused_) set_text(text_ + typed);
 }
 
-void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEventData&) {
+  ActivateInputField();
+}
 
-void InputField::OnEnable() { ShowText(); }
+void InputField::OnEnable() {
+  ShowText();
+}
 
 void InputField::OnDisable() {
   Selectable::OnDisable();

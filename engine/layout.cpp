@@ -20,10 +20,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kObjectKeys[] = {"name", "active", "tag", "rect", "transform",
-                                            "components", "children"};
-constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot", "position",
-                                          "size", "scale", "rotation"};
+constexpr std::string_view kObjectKeys[] = {"name",      "active",     "tag",     "rect",
+                                            "transform", "components", "children"};
+constexpr std::string_view kRectKeys[] = {"anchorMin", "anchorMax", "pivot",   "position",
+                                          "size",      "scale",     "rotation"};
 constexpr std::string_view kTransformKeys[] = {"position", "scale", "rotation"};
 
 template <size_t N>
@@ -38,15 +38,22 @@ std::string Ptr(const std::string& base, std::string_view key) {
   std::string out = base;
   out.push_back('/');
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out.push_back(c);
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out.push_back(c);
   }
   return out;
 }
-std::string Ptr(const std::string& base, size_t index) { return base + "/" + std::to_string(index); }
+std::string Ptr(const std::string& base, size_t index) {
+  return base + "/" + std::to_string(index);
+}
 
-bool IsRootPath(std::string_view path) { return path.empty() || path == "."; }
+bool IsRootPath(std::string_view path) {
+  return path.empty() || path == ".";
+}
 
 // "a/b:Type" -> ("a/b", "Type").
 std::pair<std::string_view, std::string_view> SplitRef(std::string_view ref) {
@@ -55,7 +62,9 @@ std::pair<std::string_view, std::string_view> SplitRef(std::string_view ref) {
   return {ref.substr(0, colon), ref.substr(colon + 1)};
 }
 
-bool IsBehaviour(const TypeInfo& t) { return t.IsA(Behaviour::StaticType()); }
+bool IsBehaviour(const TypeInfo& t) {
+  return t.IsA(Behaviour::StaticType());
+}
 
 }  // namespace
 
@@ -89,7 +98,15 @@ struct Layout::Node {
 
 namespace {
 using Node = Layout::Node;
-enum PlaceBit : unsigned { kAnchorMin = 1, kAnchorMax = 2, kPivot = 4, kPosition = 8, kSize = 16, kScale = 32, kRotation = 64 };
+enum PlaceBit : unsigned {
+  kAnchorMin = 1,
+  kAnchorMax = 2,
+  kPivot = 4,
+  kPosition = 8,
+  kSize = 16,
+  kScale = 32,
+  kRotation = 64
+};
 
 // ---- checking a parsed document ----
 
@@ -104,7 +121,7 @@ class Checker {
         return Fail(Ptr("", it.key()), "unknown key");
     auto r = doc.find("root");
     if (r == doc.end()) return Fail("/root", "missing");
-    if (!Structure(*r, "/root", "", root)) return false;
+    if (!Structure(*r, "/root", "", root, 0)) return false;
     for (auto& c : components_)
       if (!References(*c)) return false;
     return true;
@@ -144,13 +161,20 @@ class Checker {
     return true;
   }
 
-  bool Structure(const json& obj, const std::string& ptr, const std::string& path, Node& node) {
+  // Deeper trees are refused: building and waking them recurses.
+  static constexpr int kMaxDepth = 128;
+
+  bool Structure(const json& obj, const std::string& ptr, const std::string& path, Node& node,
+                 int depth) {
     if (!obj.is_object()) return Fail(ptr, "expected an object");
+    if (depth > kMaxDepth)
+      return Fail(ptr, "objects nested more than " + std::to_string(kMaxDepth) + " deep");
     node.ptr = ptr;
     for (auto it = obj.begin(); it != obj.end(); ++it)
       if (!Known(it.key(), kObjectKeys)) return Fail(Ptr(ptr, it.key()), "unknown key");
     auto name = obj.find("name");
-    if (name == obj.end() || !name->is_string()) return Fail(Ptr(ptr, "name"), "every object needs a text name");
+    if (name == obj.end() || !name->is_string())
+      return Fail(Ptr(ptr, "name"), "every object needs a text name");
     node.name = name->get<std::string>();
     if (node.name.find('/') != std::string::npos || node.name.find(':') != std::string::npos)
       return Fail(Ptr(ptr, "name"), "names may not contain '/' or ':'");
@@ -244,9 +268,10 @@ class Checker {
         const json& child = (*list)[i];
         std::string child_name;
         if (child.is_object())
-          if (auto n = child.find("name"); n != child.end() && n->is_string()) child_name = n->get<std::string>();
+          if (auto n = child.find("name"); n != child.end() && n->is_string())
+            child_name = n->get<std::string>();
         std::string child_path = path.empty() ? child_name : path + "/" + child_name;
-        if (!Structure(child, Ptr(lp, i), child_path, node.children[i])) return false;
+        if (!Structure(child, Ptr(lp, i), child_path, node.children[i], depth + 1)) return false;
       }
     }
     // Checked once the whole tree is known: the references.
@@ -318,18 +343,21 @@ class Checker {
         const TypeInfo* t = ResolveType(target, nullptr, why);
         if (!t) return Fail(Ptr(cp, "target"), why);
         handler = FindHandler(*t, method);
-        if (!handler) return Fail(Ptr(cp, "method"), "'" + t->name() + "' has no method '" + method + "'");
+        if (!handler)
+          return Fail(Ptr(cp, "method"), "'" + t->name() + "' has no method '" + method + "'");
       } else {
         const PathTypes* node = FindKnown(path);
         if (!node) return Fail(Ptr(cp, "target"), "no object at path '" + std::string(path) + "'");
         for (auto* t : node->types)
           if ((handler = FindHandler(*t, method))) break;
         if (!handler)
-          return Fail(Ptr(cp, "method"), "no component of '" + std::string(path) + "' has a method '" + method + "'");
+          return Fail(Ptr(cp, "method"),
+                      "no component of '" + std::string(path) + "' has a method '" + method + "'");
       }
       HandlerValue v;
       bool dynamic = false;
-      if (!layout_json::FixedArgument(*handler, call, v, dynamic, why)) return Fail(Ptr(cp, "arg"), why);
+      if (!layout_json::FixedArgument(*handler, call, v, dynamic, why))
+        return Fail(Ptr(cp, "arg"), why);
     }
     return true;
   }
@@ -413,7 +441,8 @@ class Builder final : public BindContext {
     if (!o) error = "no object at path '" + std::string(path) + "'";
     return o;
   }
-  Component* FindComponent(std::string_view ref, const TypeInfo& type, std::string& error) override {
+  Component* FindComponent(std::string_view ref, const TypeInfo& type,
+                           std::string& error) override {
     auto [path, type_name] = SplitRef(ref);
     GameObject* o = FindObject(path, error);
     if (!o) return nullptr;
@@ -444,7 +473,8 @@ class Builder final : public BindContext {
     return Font::Make(name);
   }
   std::shared_ptr<Material> FindMaterial(const json& value) override {
-    std::string name = value.is_string() ? value.get<std::string>() : value["name"].get<std::string>();
+    std::string name =
+        value.is_string() ? value.get<std::string>() : value["name"].get<std::string>();
     auto& slot = materials_[name];
     if (!slot) slot = std::make_shared<Material>(name);
     if (value.is_object()) {
@@ -454,7 +484,8 @@ class Builder final : public BindContext {
       if (auto v = value.find("vectors"); v != value.end() && v->is_object())
         for (auto it = v->begin(); it != v->end(); ++it) {
           float x[4] = {0, 0, 0, 0};
-          if (layout_json::ReadFloats(it.value(), x, 2, 4)) slot->SetVector(it.key(), {x[0], x[1], x[2], x[3]});
+          if (layout_json::ReadFloats(it.value(), x, 2, 4))
+            slot->SetVector(it.key(), {x[0], x[1], x[2], x[3]});
         }
     }
     return slot;
@@ -486,7 +517,8 @@ class Builder final : public BindContext {
     if (n.has & kPivot) rt->set_pivot(n.pivot);
     if (n.has & kPosition) {
       rt->set_anchoredPosition(n.position.xy());
-      if (n.position.z != 0) rt->set_localPosition({rt->localPosition().x, rt->localPosition().y, n.position.z});
+      if (n.position.z != 0)
+        rt->set_localPosition({rt->localPosition().x, rt->localPosition().y, n.position.z});
     }
     if (n.has & kSize) rt->set_sizeDelta(n.size);
     if (n.has & kScale) rt->set_localScale(n.scale);
@@ -509,8 +541,12 @@ LayoutAssets& default_assets() {
 
 }  // namespace
 
-void Layout::SetDefaultAssets(LayoutAssets assets) { default_assets() = std::move(assets); }
-const LayoutAssets& Layout::DefaultAssets() { return default_assets(); }
+void Layout::SetDefaultAssets(LayoutAssets assets) {
+  default_assets() = std::move(assets);
+}
+const LayoutAssets& Layout::DefaultAssets() {
+  return default_assets();
+}
 
 std::shared_ptr<const Layout> Layout::Parse(std::string_view text, std::string name,
                                             std::string* error) {

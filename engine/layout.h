@@ -54,7 +54,8 @@ class Layout {
   // Builds the tree as the last child of `parent` (a scene root when null),
   // keeping the layout's local placement, binds every field, then activates
   // it: Awake and OnEnable run only once the whole tree is bound.
-  LayoutInstance Instantiate(GameObject* parent = nullptr, const LayoutAssets* assets = nullptr) const;
+  LayoutInstance Instantiate(GameObject* parent = nullptr,
+                             const LayoutAssets* assets = nullptr) const;
 
   // The checked tree, ready to build (internal to the loader).
   struct Node;

@@ -9,28 +9,46 @@ namespace engine {
 
 const char* FieldKindName(FieldKind kind) {
   switch (kind) {
-    case FieldKind::Int: return "int";
-    case FieldKind::Float: return "float";
-    case FieldKind::Bool: return "bool";
-    case FieldKind::Text: return "text";
-    case FieldKind::Color: return "colour";
-    case FieldKind::Vector2: return "vector2";
-    case FieldKind::Vector3: return "vector3";
-    case FieldKind::Vector4: return "vector4";
-    case FieldKind::Enum: return "enum";
-    case FieldKind::Sprite: return "sprite";
-    case FieldKind::Font: return "font";
-    case FieldKind::Material: return "material";
-    case FieldKind::Object: return "object";
-    case FieldKind::Component: return "component";
-    case FieldKind::Event: return "event";
-    case FieldKind::Custom: return "custom";
+    case FieldKind::Int:
+      return "int";
+    case FieldKind::Float:
+      return "float";
+    case FieldKind::Bool:
+      return "bool";
+    case FieldKind::Text:
+      return "text";
+    case FieldKind::Color:
+      return "colour";
+    case FieldKind::Vector2:
+      return "vector2";
+    case FieldKind::Vector3:
+      return "vector3";
+    case FieldKind::Vector4:
+      return "vector4";
+    case FieldKind::Enum:
+      return "enum";
+    case FieldKind::Sprite:
+      return "sprite";
+    case FieldKind::Font:
+      return "font";
+    case FieldKind::Material:
+      return "material";
+    case FieldKind::Object:
+      return "object";
+    case FieldKind::Component:
+      return "component";
+    case FieldKind::Event:
+      return "event";
+    case FieldKind::Custom:
+      return "custom";
   }
   return "?";
 }
 
 namespace detail {
-LayoutType& LayoutTypeOf(TypeInfo& info) { return info.Extension<LayoutType>(); }
+LayoutType& LayoutTypeOf(TypeInfo& info) {
+  return info.Extension<LayoutType>();
+}
 void AddField(TypeInfo& info, FieldInfo field) {
   auto& fields = LayoutTypeOf(info).fields;
   for (auto& f : fields)
@@ -91,9 +109,12 @@ bool ParseHandlerValue(HandlerArg kind, const std::string& text, HandlerValue& v
       return !text.empty() && end == text.c_str() + text.size();
     }
     case HandlerArg::Bool:
-      if (text == "true" || text == "1") v.b = true;
-      else if (text == "false" || text == "0" || text.empty()) v.b = false;
-      else return false;
+      if (text == "true" || text == "1")
+        v.b = true;
+      else if (text == "false" || text == "0" || text.empty())
+        v.b = false;
+      else
+        return false;
       return true;
   }
   return false;

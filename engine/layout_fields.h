@@ -30,8 +30,22 @@ struct Font;
 class Material;
 
 enum class FieldKind {
-  Int, Float, Bool, Text, Color, Vector2, Vector3, Vector4, Enum,
-  Sprite, Font, Material, Object, Component, Event, Custom
+  Int,
+  Float,
+  Bool,
+  Text,
+  Color,
+  Vector2,
+  Vector3,
+  Vector4,
+  Enum,
+  Sprite,
+  Font,
+  Material,
+  Object,
+  Component,
+  Event,
+  Custom
 };
 const char* FieldKindName(FieldKind kind);
 
@@ -42,7 +56,8 @@ class BindContext {
   // An object by its path inside the layout ("." or "" is the layout's root).
   virtual GameObject* FindObject(std::string_view path, std::string& error) = 0;
   // "path:Type" names the component; a bare path takes the first of `type`.
-  virtual Component* FindComponent(std::string_view ref, const TypeInfo& type, std::string& error) = 0;
+  virtual Component* FindComponent(std::string_view ref, const TypeInfo& type,
+                                   std::string& error) = 0;
   virtual std::shared_ptr<Sprite> FindSprite(const std::string& name) = 0;
   virtual std::shared_ptr<Font> FindFont(const std::string& name) = 0;
   // Materials are shared per name within one instance of a layout.
@@ -110,7 +125,9 @@ template <>
 struct FieldCodec<int> {
   static constexpr FieldKind kind = FieldKind::Int;
   static bool Check(const nlohmann::json& j, std::string& e) {
-    if (j.is_number_integer() || (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>()))) return true;
+    if (j.is_number_integer() ||
+        (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())))
+      return true;
     e = "expected an integer";
     return false;
   }
@@ -139,7 +156,9 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<double> {
   static constexpr FieldKind kind = FieldKind::Float;
-  static bool Check(const nlohmann::json& j, std::string& e) { return FieldCodec<float>::Check(j, e); }
+  static bool Check(const nlohmann::json& j, std::string& e) {
+    return FieldCodec<float>::Check(j, e);
+  }
   static bool Read(const nlohmann::json& j, BindContext&, double& out, std::string& e) {
     if (!Check(j, e)) return false;
     out = j.get<double>();
@@ -198,7 +217,9 @@ struct FloatArrayCodec {
   static bool Check(const nlohmann::json& j, std::string& e) {
     float tmp[4];
     if (layout_json::ReadFloats(j, tmp, Min, N)) return true;
-    e = "expected an array of " + (Min == N ? std::to_string(N) : std::to_string(Min) + " to " + std::to_string(N)) + " numbers";
+    e = "expected an array of " +
+        (Min == N ? std::to_string(N) : std::to_string(Min) + " to " + std::to_string(N)) +
+        " numbers";
     return false;
   }
   static bool Read(const nlohmann::json& j, BindContext&, V& out, std::string& e) {
@@ -248,7 +269,8 @@ struct NamedAssetCodec {
     e = "expected a name or null";
     return false;
   }
-  static bool Read(const nlohmann::json& j, BindContext& ctx, std::shared_ptr<A>& out, std::string& e) {
+  static bool Read(const nlohmann::json& j, BindContext& ctx, std::shared_ptr<A>& out,
+                   std::string& e) {
     if (!Check(j, e)) return false;
     if (j.is_null()) {
       out = nullptr;
@@ -279,7 +301,8 @@ template <>
 struct FieldCodec<Ref<GameObject>> {
   static constexpr FieldKind kind = FieldKind::Object;
   static bool Check(const nlohmann::json& j, std::string& e) { return CheckPath(j, e); }
-  static bool Read(const nlohmann::json& j, BindContext& ctx, Ref<GameObject>& out, std::string& e) {
+  static bool Read(const nlohmann::json& j, BindContext& ctx, Ref<GameObject>& out,
+                   std::string& e) {
     if (!Check(j, e)) return false;
     if (j.is_null()) {
       out = nullptr;
@@ -345,8 +368,11 @@ struct FieldCodec<std::vector<V>> {
 template <class... Args>
 struct FieldCodec<UnityEvent<Args...>> {
   static constexpr FieldKind kind = FieldKind::Event;
-  static bool Check(const nlohmann::json& j, std::string& e) { return layout_json::CheckEventCalls(j, e); }
-  static bool Read(const nlohmann::json& j, BindContext& ctx, UnityEvent<Args...>& out, std::string& e) {
+  static bool Check(const nlohmann::json& j, std::string& e) {
+    return layout_json::CheckEventCalls(j, e);
+  }
+  static bool Read(const nlohmann::json& j, BindContext& ctx, UnityEvent<Args...>& out,
+                   std::string& e) {
     std::vector<PersistentCall> calls;
     if (!layout_json::ReadEventCalls(j, ctx, calls, e)) return false;
     for (auto& c : calls) out.AddPersistentCall(std::move(c));
@@ -374,21 +400,29 @@ void AddHandler(TypeInfo& info, HandlerInfo handler);
 template <class A>
 constexpr HandlerArg HandlerArgOf() {
   using D = std::decay_t<A>;
-  if constexpr (std::is_same_v<D, int>) return HandlerArg::Int;
-  else if constexpr (std::is_same_v<D, float>) return HandlerArg::Float;
-  else if constexpr (std::is_same_v<D, bool>) return HandlerArg::Bool;
+  if constexpr (std::is_same_v<D, int>)
+    return HandlerArg::Int;
+  else if constexpr (std::is_same_v<D, float>)
+    return HandlerArg::Float;
+  else if constexpr (std::is_same_v<D, bool>)
+    return HandlerArg::Bool;
   else {
-    static_assert(std::is_same_v<D, std::string>, "handlers take nothing, int, float, bool or text");
+    static_assert(std::is_same_v<D, std::string>,
+                  "handlers take nothing, int, float, bool or text");
     return HandlerArg::Text;
   }
 }
 template <class A>
 decltype(auto) HandlerArgValue(const HandlerValue& v) {
   constexpr HandlerArg k = HandlerArgOf<A>();
-  if constexpr (k == HandlerArg::Int) return v.i;
-  else if constexpr (k == HandlerArg::Float) return v.f;
-  else if constexpr (k == HandlerArg::Bool) return v.b;
-  else return (v.s);
+  if constexpr (k == HandlerArg::Int)
+    return v.i;
+  else if constexpr (k == HandlerArg::Float)
+    return v.f;
+  else if constexpr (k == HandlerArg::Bool)
+    return v.b;
+  else
+    return (v.s);
 }
 }  // namespace detail
 

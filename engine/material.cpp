@@ -13,8 +13,10 @@ float Material::GetFloat(std::string_view property) const {
 
 void Material::SetFloat(std::string_view property, float value) {
   auto it = floats_.find(property);
-  if (it == floats_.end()) floats_.emplace(std::string(property), value);
-  else it->second = value;
+  if (it == floats_.end())
+    floats_.emplace(std::string(property), value);
+  else
+    it->second = value;
 }
 
 Vector4 Material::GetVector(std::string_view property) const {
@@ -24,8 +26,10 @@ Vector4 Material::GetVector(std::string_view property) const {
 
 void Material::SetVector(std::string_view property, Vector4 value) {
   auto it = vectors_.find(property);
-  if (it == vectors_.end()) vectors_.emplace(std::string(property), value);
-  else it->second = value;
+  if (it == vectors_.end())
+    vectors_.emplace(std::string(property), value);
+  else
+    it->second = value;
 }
 
 Color Material::GetColor(std::string_view property) const {

@@ -25,9 +25,15 @@ void RectTransform::OnAttached() {
   if (gameObject()->transform() == this) RectSizeWatcher::Current().Watch(this);
 }
 
-void RectTransform::AttachGraphic(Graphic* g) { graphic_ = g; }
-void RectTransform::AttachGroup(CanvasGroup* g) { group_ = g; }
-void RectTransform::AttachMask(RectMask2D* m) { mask_ = m; }
+void RectTransform::AttachGraphic(Graphic* g) {
+  graphic_ = g;
+}
+void RectTransform::AttachGroup(CanvasGroup* g) {
+  group_ = g;
+}
+void RectTransform::AttachMask(RectMask2D* m) {
+  mask_ = m;
+}
 void RectTransform::AttachCanvas(Canvas* c) {
   canvas_ = c;
   Touch();
@@ -54,7 +60,9 @@ void RectTransform::set_sizeDelta(Vector2 v) {
   Touch();
 }
 
-Vector2 RectTransform::offsetMin() const { return anchored_ - Vector2::Scale(size_delta_, pivot_); }
+Vector2 RectTransform::offsetMin() const {
+  return anchored_ - Vector2::Scale(size_delta_, pivot_);
+}
 Vector2 RectTransform::offsetMax() const {
   return anchored_ + Vector2::Scale(size_delta_, Vector2::one() - pivot_);
 }

@@ -22,8 +22,12 @@ void ScrollRect::Bind(TypeBuilder<ScrollRect>& b) {
 }
 
 namespace {
-float Axis(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Axis(Vector2 v, int axis) {
+  return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vector2& v, int axis, float value) {
+  (axis == 0 ? v.x : v.y) = value;
+}
 
 float RubberDelta(float overstretching, float view_size) {
   if (view_size == 0) return 0;
@@ -96,8 +100,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     float hi = Axis(content_bounds_.max(), axis) + Axis(delta, axis);
     float view_lo = Axis(view_bounds_.min(), axis);
     float view_hi = Axis(view_bounds_.max(), axis);
-    if (lo > view_lo) SetAxis(offset, axis, view_lo - lo);
-    else if (hi < view_hi) SetAxis(offset, axis, view_hi - hi);
+    if (lo > view_lo)
+      SetAxis(offset, axis, view_lo - lo);
+    else if (hi < view_hi)
+      SetAxis(offset, axis, view_hi - hi);
   }
   return offset;
 }
@@ -114,7 +120,9 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
   }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = Vector2(); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+  velocity_ = Vector2();
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   RectTransform* view = ViewRect();
@@ -142,7 +150,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
   RectTransform* c = content.get();
@@ -192,7 +202,9 @@ void ScrollRect::UpdatePrevData() {
   has_prev_ = true;
 }
 
-void ScrollRect::OnEnable() { has_prev_ = false; }
+void ScrollRect::OnEnable() {
+  has_prev_ = false;
+}
 
 void ScrollRect::OnDisable() {
   dragging_ = false;
@@ -224,14 +236,24 @@ void ScrollRect::SetNormalized(float value, int axis) {
   UpdateBounds();
 }
 
-Vector2 ScrollRect::normalizedPosition() { return {Normalized(0), Normalized(1)}; }
+Vector2 ScrollRect::normalizedPosition() {
+  return {Normalized(0), Normalized(1)};
+}
 void ScrollRect::set_normalizedPosition(Vector2 v) {
   SetNormalized(v.x, 0);
   SetNormalized(v.y, 1);
 }
-float ScrollRect::horizontalNormalizedPosition() { return Normalized(0); }
-void ScrollRect::set_horizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
-float ScrollRect::verticalNormalizedPosition() { return Normalized(1); }
-void ScrollRect::set_verticalNormalizedPosition(float v) { SetNormalized(v, 1); }
+float ScrollRect::horizontalNormalizedPosition() {
+  return Normalized(0);
+}
+void ScrollRect::set_horizontalNormalizedPosition(float v) {
+  SetNormalized(v, 0);
+}
+float ScrollRect::verticalNormalizedPosition() {
+  return Normalized(1);
+}
+void ScrollRect::set_verticalNormalizedPosition(float v) {
+  SetNormalized(v, 1);
+}
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 ZK_REGISTER_COMPONENT(Selectable);
 
 void Selectable::Bind(TypeBuilder<Selectable>& b) {
-  b.Setter("interactable", &Selectable::set_interactable).Field("targetGraphic", &Selectable::targetGraphic);
+  b.Setter("interactable", &Selectable::set_interactable)
+      .Field("targetGraphic", &Selectable::targetGraphic);
 }
 
 bool Selectable::IsInteractable() const {
@@ -21,9 +22,19 @@ void Selectable::OnPointerDown(PointerEventData& eventData) {
   pointer_down_ = true;
   if (EventSystem* es = EventSystem::current()) es->SetSelectedGameObject(gameObject());
 }
-void Selectable::OnPointerUp(PointerEventData&) { pointer_down_ = false; }
-void Selectable::OnPointerEnter(PointerEventData&) { pointer_inside_ = true; }
-void Selectable::OnPointerExit(PointerEventData&) { pointer_inside_ = false; }
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+  pointer_down_ = false;
+}
+void Selectable::OnPointerEnter(PointerEventData&) {
+  pointer_inside_ = true;
+}
+void Selectable::OnPointerExit(PointerEventData&) {
+  pointer_inside_ = false;
+}
 void Selectable::OnDisable() {
   pointer_down_ = false;
   pointer_inside_ = false;

@@ -29,6 +29,7 @@ class Selectable : public UIBehaviour,
   void OnPointerUp(PointerEventData& eventData) override;
   void OnPointerEnter(PointerEventData& eventData) override;
   void OnPointerExit(PointerEventData& eventData) override;
+  void Awake() override;
   void OnDisable() override;
   // The event system's selection moved away from this object.
   virtual void OnDeselect() {}

@@ -30,7 +30,8 @@ float Text::WrapWidth() const {
 }
 
 float Text::preferredWidth() const {
-  return TextMetrics::Lay(text_, static_cast<float>(fontSize), lineSpacing, supportRichText, 0).width;
+  return TextMetrics::Lay(text_, static_cast<float>(fontSize), lineSpacing, supportRichText, 0)
+      .width;
 }
 
 float Text::preferredHeight() const {
@@ -48,8 +49,10 @@ int Text::EffectiveFontSize() const {
   for (int size = resizeTextMaxSize; size > lo; --size) {
     auto m = TextMetrics::Lay(text_, static_cast<float>(size), lineSpacing, supportRichText,
                               WrapWidth());
-    bool fits_width = horizontalOverflow == HorizontalWrapMode::Overflow || m.width <= r.width + 1e-3f;
-    bool fits_height = verticalOverflow == VerticalWrapMode::Overflow || m.height <= r.height + 1e-3f;
+    bool fits_width =
+        horizontalOverflow == HorizontalWrapMode::Overflow || m.width <= r.width + 1e-3f;
+    bool fits_height =
+        verticalOverflow == VerticalWrapMode::Overflow || m.height <= r.height + 1e-3f;
     if (fits_width && fits_height) return size;
   }
   return lo;

@@ -66,7 +66,9 @@ std::string TextMetrics::Encode(std::u32string_view text) {
   return out;
 }
 
-size_t TextMetrics::CodePointCount(std::string_view utf8) { return Decode(utf8).size(); }
+size_t TextMetrics::CodePointCount(std::string_view utf8) {
+  return Decode(utf8).size();
+}
 
 std::string TextMetrics::Prefix(std::string_view utf8, size_t count) {
   std::u32string cps = Decode(utf8);
@@ -92,8 +94,7 @@ size_t TagLength(std::string_view s, size_t i) {
   std::string_view name = tag.substr(0, tag.find('='));
   bool has_value = tag.find('=') != std::string_view::npos;
   if (name == "b" || name == "i") return has_value ? 0 : close - i + 1;
-  if (name == "size" || name == "color" || name == "material")
-    return close - i + 1;
+  if (name == "size" || name == "color" || name == "material") return close - i + 1;
   return 0;
 }
 }  // namespace

@@ -18,7 +18,9 @@ class TextMetrics {
   // The first `count` code points.
   static std::string Prefix(std::string_view utf8, size_t count);
   static bool IsWide(char32_t c);
-  static float Advance(char32_t c, float font_size) { return IsWide(c) ? font_size : font_size * 0.5f; }
+  static float Advance(char32_t c, float font_size) {
+    return IsWide(c) ? font_size : font_size * 0.5f;
+  }
   // Drops the rich-text tags (b, i, size, color, material); unknown or
   // broken tags stay as written.
   static std::string StripRichText(std::string_view text);

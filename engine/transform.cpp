@@ -24,12 +24,15 @@ uint64_t Transform::Epoch() {
   return g_epoch;
 }
 
-void Transform::Touch() { ++g_epoch; }
+void Transform::Touch() {
+  ++g_epoch;
+}
 
 void Transform::OnAttached() {
   GameObject* o = gameObject();
   if (o->transform_ && o->transform_ != this) {
-    Debug::LogWarning("'" + o->name() + "' already has a placement component; the new one is ignored");
+    Debug::LogWarning("'" + o->name() +
+                      "' already has a placement component; the new one is ignored");
     return;
   }
   o->transform_ = this;
@@ -51,7 +54,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
 }
 
-int Transform::childCount() const { return gameObject() ? gameObject()->childCount() : 0; }
+int Transform::childCount() const {
+  return gameObject() ? gameObject()->childCount() : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
   GameObject* child = gameObject() ? gameObject()->GetChild(index) : nullptr;
@@ -68,7 +73,9 @@ void Transform::set_localScale(Vector3 s) {
   Touch();
 }
 
-void Transform::set_localEulerAngles(Vector3 e) { set_rotationZ(e.z); }
+void Transform::set_localEulerAngles(Vector3 e) {
+  set_rotationZ(e.z);
+}
 
 void Transform::set_rotationZ(float degrees) {
   rotation_z_ = degrees;
@@ -166,7 +173,8 @@ void Transform::OnParentChanged() {
   rotation_z_ = saved_.rotation - p->worldRotationZ();
   Vector3 ps = p->lossyScale();
   auto ratio = [](float s, float by) { return by == 0 ? s : s / by; };
-  local_scale_ = {ratio(saved_.scale.x, ps.x), ratio(saved_.scale.y, ps.y), ratio(saved_.scale.z, ps.z)};
+  local_scale_ = {ratio(saved_.scale.x, ps.x), ratio(saved_.scale.y, ps.y),
+                  ratio(saved_.scale.z, ps.z)};
   set_localPosition(p->InverseTransformPoint(saved_.position));
 }
 

@@ -20,7 +20,9 @@ void TriggerSystem::Add(Collider2D* collider) {
 }
 
 namespace {
-bool Live(Collider2D* c) { return c && c->isActiveAndEnabled(); }
+bool Live(Collider2D* c) {
+  return c && c->isActiveAndEnabled();
+}
 
 // Tells every component of `c`'s object about `other`.
 template <bool Enter>
@@ -32,8 +34,10 @@ void Tell(Collider2D* c, Collider2D* other) {
   for (auto& ref : targets) {
     Component* comp = ref.get();
     if (!comp || !other->IsAlive()) continue;
-    if constexpr (Enter) Guarded("OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(*other); });
-    else Guarded("OnTriggerExit2D", [&] { comp->OnTriggerExit2D(*other); });
+    if constexpr (Enter)
+      Guarded("OnTriggerEnter2D", [&] { comp->OnTriggerEnter2D(*other); });
+    else
+      Guarded("OnTriggerExit2D", [&] { comp->OnTriggerExit2D(*other); });
   }
 }
 }  // namespace

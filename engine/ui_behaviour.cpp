@@ -4,6 +4,8 @@ namespace engine {
 
 ZK_REGISTER_COMPONENT(UIBehaviour);
 
-void UIBehaviour::OnAttached() { RectTransform::Require(*gameObject()); }
+void UIBehaviour::OnAttached() {
+  RectTransform::Require(*gameObject());
+}
 
 }  // namespace engine

@@ -90,7 +90,9 @@ struct Rect {
     return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
   }
   constexpr bool operator==(const Rect&) const = default;
-  static constexpr Rect MinMax(Vector2 lo, Vector2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
+  static constexpr Rect MinMax(Vector2 lo, Vector2 hi) {
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+  }
 };
 
 // A 2D affine map (rotation about the view axis, scale, translation), with
@@ -124,7 +126,9 @@ struct Matrix2D {
     m.tz = tz + o.tz;
     return m;
   }
-  Vector2 MultiplyPoint(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  Vector2 MultiplyPoint(Vector2 p) const {
+    return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+  }
   Vector2 MultiplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
   float Determinant() const { return a * d - b * c; }
   // False when the map is degenerate (a zero scale), which no point can invert.
@@ -143,6 +147,8 @@ struct Matrix2D {
   }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace engine

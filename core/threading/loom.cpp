@@ -109,6 +109,13 @@ void Loom::RunAsync(std::function<void()> a) {
   });
 }
 
+// A runtime that goes away frees its objects without disabling them: workers
+// must not keep posting into this dispatcher's queues.
+Loom::~Loom() {
+  std::lock_guard lock(g_current_mutex);
+  if (g_current_queues && g_current_queues == queues_) g_current_queues.reset();
+}
+
 void Loom::OnEnable() {
   if (!queues_) queues_ = std::make_shared<Queues>();
   queues_->now.store(engine::Runtime::Get().time());

@@ -52,6 +52,7 @@ class Loom : public engine::Behaviour {
 
   static bool IsMainThread() { return std::this_thread::get_id() == main_thread_; }
 
+  ~Loom() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

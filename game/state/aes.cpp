@@ -8,7 +8,9 @@
 
 #include "core/crypto/aes_block_cipher.h"
 #include "core/crypto/base64.h"
+#include "engine/application.h"
 #include "engine/debug.h"
+#include "engine/file_io.h"
 #include "game/state/rijndael.h"
 
 std::string AES::Default_AES_Key = "5f2b8e1c9a4d7036e1b8c2f49d0a6e73";
@@ -438,10 +440,15 @@ bool AES::AES_DecryptFile(const std::string& InputFile, const std::string& Outpu
 
 std::optional<ByteArray> AES::AES_DecryptFile(const std::string& InputFile) {
   try {
-    auto in = std::make_shared<std::fstream>(InputFile, std::ios::in | std::ios::binary);
-    if (!*in) throw std::runtime_error("cannot open " + InputFile);
-    auto stream = AES_DecryptStream(in, StreamPassphrase);
-    return DecipherBlocks(*stream);
+    if (engine::Application::platform() == engine::RuntimePlatform::Android) {
+      auto in = std::make_shared<std::fstream>(InputFile, std::ios::in | std::ios::binary);
+      if (!*in) throw std::runtime_error("cannot open " + InputFile);
+      auto stream = AES_DecryptStream(in, StreamPassphrase);
+      return DecipherBlocks(*stream);
+    }
+    auto bytes = engine::ReadFile(InputFile);
+    if (!bytes) throw std::runtime_error("cannot open " + InputFile);
+    return AES_DecryptByte(ByteArray(bytes->begin(), bytes->end()));
   } catch (const std::exception& e) {
     engine::Debug::LogError("!!!!" + Slashes(e.what()));
     return std::nullopt;

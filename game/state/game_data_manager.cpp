@@ -23,6 +23,9 @@ std::shared_ptr<GuessReasonMapData> GameDataManager::missonGRMapData;
 std::shared_ptr<ReasonMapDatas> GameDataManager::reasonMapDatas =
     std::make_shared<ReasonMapDatas>();
 std::shared_ptr<CaseBackData> GameDataManager::caseBackData = std::make_shared<CaseBackData>();
+TextDictionary GameDataManager::m_SettingDic2;
+std::string GameDataManager::oldSetingJson;
+bool GameDataManager::TalkingData = true;
 bool GameDataManager::ServerBackInfo = false;
 bool GameDataManager::IsShowAd = true;
 int64_t GameDataManager::ServerTime = 0;
@@ -45,15 +48,26 @@ GameDataManager& GameDataManager::Instance() {
   return *m_Instance;
 }
 
-void GameDataManager::SelfInit() {
+namespace {
+
+// A broken table must not stop the game: it reads as an empty table (no
+// repairs, prices at the unlock window's default).
+template <class T>
+std::shared_ptr<T> CreateOrEmpty(const char* name, std::shared_ptr<T> (*create)()) {
   try {
-    m_TicketDataConfig = TicketDataConfig::Create();
+    return create();
   } catch (const std::exception& e) {
-    // A broken price table must not stop the game: prices fall back to the
-    // unlock window's default.
-    engine::Debug::LogError(std::string("TicketConfig-配置损坏！") + e.what());
-    m_TicketDataConfig = std::make_shared<TicketDataConfig>();
+    engine::Debug::LogError(std::string(name) + "-配置损坏！" + e.what());
+    return std::make_shared<T>();
   }
+}
+
+}  // namespace
+
+void GameDataManager::SelfInit() {
+  m_FixGameData = CreateOrEmpty<::FixGameDataConfig>("FixData", &::FixGameDataConfig::Create);
+  m_FixRoleData = CreateOrEmpty<::FixRoleConfig>("FixRole", &::FixRoleConfig::Create);
+  m_TicketDataConfig = CreateOrEmpty<TicketDataConfig>("TicketConfig", &TicketDataConfig::Create);
 }
 
 void GameDataManager::Init() {

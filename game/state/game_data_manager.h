@@ -14,6 +14,7 @@
 #include "game/state/clues_data.h"
 #include "game/state/config_interstitial_ad.h"
 #include "game/state/default_value.h"
+#include "game/state/fix_data_config.h"
 #include "game/state/guess_data.h"
 #include "game/state/guess_reason_map_data.h"
 #include "game/state/mission_name.h"
@@ -34,6 +35,8 @@ class GameDataManager {
   static void InitSettingData();
 
   std::shared_ptr<TicketDataConfig> TicketConfig() const { return m_TicketDataConfig; }
+  std::shared_ptr<::FixGameDataConfig> FixGameDataConfig() const { return m_FixGameData; }
+  std::shared_ptr<FixRoleConfig> FixRoleConf() const { return m_FixRoleData; }
 
   // The "Setting" record.
   static bool GetSetttingData(const std::string& Key, bool DefaultValue);
@@ -132,7 +135,14 @@ class GameDataManager {
   // Called after HP stores a value; the stamina clock sets it.
   static std::function<void()> OnHpStored;
 
+  // Read and written by nothing; kept with the record's other fields.
+  static TextDictionary m_SettingDic2;
+  static std::string oldSetingJson;
+  static bool TalkingData;
+
   // Members of the single instance.
+  std::shared_ptr<::FixGameDataConfig> m_FixGameData;
+  std::shared_ptr<::FixRoleConfig> m_FixRoleData;
   std::shared_ptr<TicketDataConfig> m_TicketDataConfig;
   std::shared_ptr<CluesData> clues = std::make_shared<CluesData>();
   std::shared_ptr<CluesData> nowMissinClues;

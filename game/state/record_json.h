@@ -1,12 +1,15 @@
 #pragma once
-// Field-by-field mapping of the game's records to JSON and back, with the
-// rules of the content tables: members match fields by exact name, unknown
-// members are ignored, a missing (or null) member keeps the field's default,
-// and a member of the wrong type is a mapping error (an exception).
+// Field-by-field mapping of the game's records on core's record mapping,
+// with the rules of the content tables: members match fields by exact name,
+// unknown members are ignored, a missing (or null) member keeps the field's
+// default, a member of the wrong type is a mapping error (an exception).
+// Rows of the tables are held by pointer (see ReadRows).
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <stdexcept>
+
 #include <string>
 #include <vector>
+#include "core/json/json_record.h"
 
 namespace record_json {
 
@@ -14,17 +17,15 @@ using Json = nlohmann::ordered_json;
 
 template <class T>
 void Read(const Json& j, const char* name, T& out) {
-  if (!j.is_object()) throw std::runtime_error("record is not a JSON object");
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  it->get_to(out);
+  core::json_detail::RequireObject(j);
+  core::json_detail::ReadMember(j, name, out);
 }
 
 // Rows are held by pointer so that callers may keep and change them in
 // place while the list grows.
 template <class Row>
 void ReadRows(const Json& j, const char* name, std::vector<std::shared_ptr<Row>>& out) {
-  if (!j.is_object()) throw std::runtime_error("record is not a JSON object");
+  core::json_detail::RequireObject(j);
   auto it = j.find(name);
   if (it == j.end() || it->is_null()) return;
   if (!it->is_array()) throw std::runtime_error(std::string(name) + " is not an array");

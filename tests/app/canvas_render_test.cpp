@@ -154,6 +154,34 @@ TEST_F(CanvasRenderTest, FilledImagesShowTheirShare) {
   ExpectColour(px, 75, 290, {0, 0, 0, 255}, "empty part");
 }
 
+TEST_F(CanvasRenderTest, PreserveAspectKeepsTheSpritesShapeCentred) {
+  auto wide = engine::Sprite::Make("wide", {40, 20});
+  wide->placeholder = Color(1, 0, 1);
+  auto* image = Paint(Box("Photo", canvas_, 0, 0, 100, 100), Color(1, 1, 1));
+  image->set_sprite(wide);
+  image->preserveAspect = true;
+  auto px = Render();
+  // A 100x50 band across the middle of the 100x100 rect.
+  ExpectColour(px, 50, 300 - 50, {255, 0, 255, 255}, "middle");
+  ExpectColour(px, 50, 300 - 30, {255, 0, 255, 255}, "inside the band");
+  ExpectColour(px, 50, 300 - 20, {0, 0, 0, 255}, "below the band");
+  ExpectColour(px, 50, 300 - 80, {0, 0, 0, 255}, "above the band");
+}
+
+TEST_F(CanvasRenderTest, RadialFillsShowTheirFan) {
+  auto* clock = Paint(Box("Clock", canvas_, 0, 0, 100, 100), Color(0, 1, 0));
+  clock->type = engine::Image::ImageType::Filled;
+  clock->fillMethod = engine::Image::FillMethod::Radial360;
+  clock->fillOrigin = 0;  // bottom
+  clock->set_fillAmount(0.25f);
+  auto px = Render();
+  // Clockwise from the bottom: a quarter is the lower-left quadrant.
+  ExpectColour(px, 20, 300 - 20, {0, 255, 0, 255}, "filled quarter");
+  ExpectColour(px, 80, 300 - 20, {0, 0, 0, 255}, "lower right");
+  ExpectColour(px, 80, 300 - 80, {0, 0, 0, 255}, "upper right");
+  ExpectColour(px, 20, 300 - 80, {0, 0, 0, 255}, "upper left");
+}
+
 TEST_F(CanvasRenderTest, TextsDrawGlyphsInTheirColourInsideTheirRect) {
   if (app::FontLibrary::Locate("").empty()) GTEST_SKIP() << "no font on this machine";
   Paint(Box("Back", canvas_, 0, 0, 400, 300), Color(0, 0, 0.5f));

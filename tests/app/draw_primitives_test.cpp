@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/draw_primitives.h"
 
 namespace {
@@ -63,6 +65,82 @@ TEST(DrawColour, FloatsRoundToBytesAndClamp) {
   EXPECT_EQ(c.g, 128);
   EXPECT_EQ(c.b, 0);
   EXPECT_EQ(c.a, 255);
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the unit point lies inside the fan (a star-shaped polygon around
+// its first point).
+bool InFan(const std::vector<app::UnitPoint>& fan, float s, float t) {
+  auto cross = [](app::UnitPoint o, app::UnitPoint a, float px, float py) {
+    return (a.s - o.s) * (py - o.t) - (a.t - o.t) * (px - o.s);
+  };
+  for (size_t i = 1; i + 1 < fan.size(); ++i) {
+    app::UnitPoint o = fan[0], a = fan[i], b = fan[i + 1];
+    if (std::abs(cross(o, a, b.s, b.t)) < 1e-9f) continue;  // no area
+    float d1 = cross(o, a, s, t), d2 = cross(a, b, s, t), d3 = cross(b, o, s, t);
+    bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+    if (!(neg && pos)) return true;
+  }
+  return false;
+}
+
+bool p_on_edge(app::UnitPoint p) {
+  auto near = [](float a, float b) { return std::abs(a - b) < 1e-4f; };
+  return near(p.s, 0) || near(p.s, 1) || near(p.t, 0) || near(p.t, 1);
+}
+
+struct FanCase {
+  int degrees, origin;
+  bool clockwise;
+  float amount;
+  std::vector<std::pair<float, float>> inside, outside;
+};
+
+TEST(RadialFill, ShowsTheShareFromItsOriginInItsDirection) {
+  const FanCase cases[] = {
+      // A quarter from the bottom, clockwise: the lower-left quadrant.
+      {360,
+       0,
+       true,
+       0.25f,
+       {{0.1f, 0.1f}, {0.4f, 0.2f}},
+       {{0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}}},
+      // The same counter-clockwise: the lower-right quadrant.
+      {360, 0, false, 0.25f, {{0.9f, 0.1f}}, {{0.1f, 0.1f}, {0.9f, 0.9f}}},
+      // Half from the top, clockwise: the right half.
+      {360, 2, true, 0.5f, {{0.9f, 0.9f}, {0.9f, 0.1f}}, {{0.1f, 0.5f}}},
+      // Almost all: the sweep ends just short of where it began, right of the bottom.
+      {360, 0, true, 0.99f, {{0.1f, 0.1f}, {0.9f, 0.9f}, {0.45f, 0.02f}}, {{0.51f, 0.02f}}},
+      // 180 from the bottom edge, clockwise, half: the left quarter-disc side.
+      {180, 0, true, 0.5f, {{0.1f, 0.3f}}, {{0.9f, 0.3f}}},
+      // 90 from the lower-left corner, clockwise, half: the upper triangle.
+      {90, 0, true, 0.5f, {{0.2f, 0.8f}}, {{0.8f, 0.2f}}},
+  };
+  for (const auto& c : cases) {
+    auto fan = app::RadialFan(c.degrees, c.origin, c.clockwise, c.amount);
+    for (auto [s, t] : c.inside)
+      EXPECT_TRUE(InFan(fan, s, t)) << c.degrees << "/" << c.origin << "/" << c.clockwise << "/"
+                                    << c.amount << " at " << s << "," << t;
+    for (auto [s, t] : c.outside)
+      EXPECT_FALSE(InFan(fan, s, t)) << c.degrees << "/" << c.origin << "/" << c.clockwise << "/"
+                                     << c.amount << " at " << s << "," << t;
+  }
+}
+
+TEST(RadialFill, NothingShowsAtZeroAndTheEdgeIsFollowedThroughCorners) {
+  EXPECT_TRUE(app::RadialFan(360, 0, true, 0).empty());
+  auto fan = app::RadialFan(360, 0, true, 0.5f);
+  bool corner = false;
+  for (const auto& p : fan)
+    if (std::abs(p.s) < 1e-5f && std::abs(p.t) < 1e-5f) corner = true;
+  EXPECT_TRUE(corner) << "the lower-left corner is a point of the fan";
+  for (size_t i = 1; i < fan.size(); ++i) {
+    bool on_edge = p_on_edge(fan[i]);
+    EXPECT_TRUE(on_edge) << fan[i].s << "," << fan[i].t;
+  }
 }
 
 }  // namespace

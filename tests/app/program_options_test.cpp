@@ -18,6 +18,7 @@ TEST(ProgramOptions, DefaultsAreWhatAPlayerNeeds) {
   EXPECT_EQ(g.data_folder, app::DefaultDataFolder());
   EXPECT_NE(g.data_folder.find("detective"), std::string::npos);
   EXPECT_EQ(g.content_folder, app::DefaultContentFolder());
+  EXPECT_EQ(g.bundles_folder, app::DefaultBundlesFolder());
   EXPECT_EQ(g.screen_width, 1280);
   EXPECT_EQ(g.screen_height, 720);
   EXPECT_FALSE(g.headless);
@@ -27,16 +28,23 @@ TEST(ProgramOptions, DefaultsAreWhatAPlayerNeeds) {
 }
 
 TEST(ProgramOptions, EveryOptionReachesTheRecord) {
-  auto r = Parse({"--data",     "/tmp/d",        "--content",   "/tmp/c",
-                  "--channel",  "TapTap",        "--language",  "ja",
-                  "--screen",   "1920x1080",     "--web-host",  "http://127.0.0.1:1",
-                  "--ntp-host", "127.0.0.1:123", "--mail-host", "127.0.0.1:25",
-                  "--headless", "--frames",      "30",          "--seed",
-                  "42",         "--mute"});
+  auto r = Parse({"--data",      "/tmp/d",
+                  "--content",   "/tmp/c",
+                  "--bundles",   "/tmp/b",
+                  "--channel",   "TapTap",
+                  "--language",  "ja",
+                  "--screen",    "1920x1080",
+                  "--web-host",  "http://127.0.0.1:1",
+                  "--ntp-host",  "127.0.0.1:123",
+                  "--mail-host", "127.0.0.1:25",
+                  "--headless",  "--frames",
+                  "30",          "--seed",
+                  "42",          "--mute"});
   ASSERT_FALSE(r.exit_code) << r.error;
   const auto& g = r.options.game;
   EXPECT_EQ(g.data_folder, "/tmp/d");
   EXPECT_EQ(g.content_folder, "/tmp/c");
+  EXPECT_EQ(g.bundles_folder, "/tmp/b");
   EXPECT_EQ(g.channel, "TapTap");
   EXPECT_EQ(g.language, "ja");
   EXPECT_EQ(g.screen_width, 1920);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -236,6 +237,37 @@ TEST(DeepCopyTest, CopySharesNothing) {
   auto copy = Zelkor::SDK::Tools::DeepCopy(source);
   copy[0] = "changed";
   EXPECT_EQ(source[0], "a");
+}
+
+}  // namespace
+
+namespace {
+
+// Runs a shell command and gives its standard output, or nullopt.
+std::optional<std::string> RunCommand(const std::string& command) {
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[256];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+  if (::pclose(pipe) != 0) return std::nullopt;
+  return out;
+}
+
+TEST(AesEcbOpenSslTest, CommandLineDecryptsOurCipherText) {
+  if (!RunCommand("openssl version >/dev/null 2>&1")) GTEST_SKIP() << "no openssl command";
+  testing_support::TempDir dir;
+  const std::string text = R"({"idName":"张三","gameTotalTime":3600})";
+  auto cipher = Z_SDK::Tools::AesEncrypt(text, kEcbKey);
+  ASSERT_TRUE(cipher);
+  {
+    std::ofstream(dir.File("c.b64")) << *cipher << "\n";
+  }
+  auto plain = RunCommand("openssl enc -d -aes-128-ecb -K 31323334353637383930616263646566 -base64 -A -in " +
+                   dir.File("c.b64"));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(*plain, text);
 }
 
 }  // namespace

@@ -99,6 +99,15 @@ TEST_F(LoomTest, DisabledDispatcherTakesNothingAndIsNotRemade) {
   EXPECT_TRUE(Loom::initialized());
 }
 
+TEST_F(LoomTest, WorkerCannotMakeTheDispatcherAndIsToldSo) {
+  bool queued = true;
+  std::thread worker([&] { queued = Loom::QueueOnMainThread([] {}); });
+  worker.join();
+  EXPECT_FALSE(queued);
+  EXPECT_EQ(engine::GameObject::Find("Loom"), nullptr);  // no object made off the main thread
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "no dispatcher"), 1);
+}
+
 TEST_F(LoomTest, DispatcherPlacedInTheSceneIsUsed) {
   auto* placed = engine::GameObject::Create("placed")->AddComponent<Loom>();
   EXPECT_EQ(Loom::Current(), placed);

@@ -34,7 +34,10 @@ class GunAnim : public engine::Behaviour {
     (*animation)["Stage"]->speed = 0;
   }
   static void Bind(engine::TypeBuilder<GunAnim>& b) {
-    b.Handler("AnimEnd", &GunAnim::AnimEnd).Handler("Vanish", &GunAnim::Vanish).Handler("Say", &GunAnim::Say).Handler("Hold", &GunAnim::Hold);
+    b.Handler("AnimEnd", &GunAnim::AnimEnd)
+        .Handler("Vanish", &GunAnim::Vanish)
+        .Handler("Say", &GunAnim::Say)
+        .Handler("Hold", &GunAnim::Hold);
   }
 };
 ZK_REGISTER_COMPONENT(GunAnim);
@@ -178,14 +181,17 @@ struct BadClip {
   const char* clip;
   const char* message;
 };
-void PrintTo(const BadClip& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const BadClip& c, std::ostream* os) {
+  *os << c.message;
+}
 
 class AnimationClipErrorTest : public testing_support::RuntimeTest,
                                public testing::WithParamInterface<BadClip> {};
 
 TEST_P(AnimationClipErrorTest, BadClipsFailTheLayout) {
-  std::string text = std::string(R"({"root": {"name": "A", "components": [{"type": "Animation", "clips": [)") +
-                     GetParam().clip + "]}]}}";
+  std::string text =
+      std::string(R"({"root": {"name": "A", "components": [{"type": "Animation", "clips": [)") +
+      GetParam().clip + "]}]}}";
   std::string error;
   EXPECT_FALSE(engine::Layout::Parse(text, "Anim", &error));
   EXPECT_NE(error.find("/root/components/0/clips"), std::string::npos) << error;
@@ -194,12 +200,17 @@ TEST_P(AnimationClipErrorTest, BadClipsFailTheLayout) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, AnimationClipErrorTest,
-    testing::Values(BadClip{R"({"length": 1})", "needs a name"},
-                    BadClip{R"({"name": "x", "wrap": "bounce"})", "wrap is one of"},
-                    BadClip{R"({"name": "x", "tracks": [{"property": "glow", "keys": []}]})", "unknown property 'glow'"},
-                    BadClip{R"({"name": "x", "tracks": [{"property": "alpha", "keys": [[0, [1, 2]]]}]})", "key 0"},
-                    BadClip{R"({"name": "x", "tracks": [{"property": "anchoredPosition", "keys": [[-1, [1, 2]]]}]})", "key 0"},
-                    BadClip{R"({"name": "x", "events": [{"time": 1}]})", "event 0"},
-                    BadClip{R"({"name": "x", "speed": 2})", "unknown clip key 'speed'"}));
+    testing::Values(
+        BadClip{R"({"length": 1})", "needs a name"},
+        BadClip{R"({"name": "x", "wrap": "bounce"})", "wrap is one of"},
+        BadClip{R"({"name": "x", "tracks": [{"property": "glow", "keys": []}]})",
+                "unknown property 'glow'"},
+        BadClip{R"({"name": "x", "tracks": [{"property": "alpha", "keys": [[0, [1, 2]]]}]})",
+                "key 0"},
+        BadClip{
+            R"({"name": "x", "tracks": [{"property": "anchoredPosition", "keys": [[-1, [1, 2]]]}]})",
+            "key 0"},
+        BadClip{R"({"name": "x", "events": [{"time": 1}]})", "event 0"},
+        BadClip{R"({"name": "x", "speed": 2})", "unknown clip key 'speed'"}));
 
 }  // namespace animation_test

@@ -89,9 +89,12 @@ struct FitCase {
   float ratio;
   Vector2 expected;
 };
-void PrintTo(const FitCase& c, std::ostream* os) { *os << static_cast<int>(c.mode) << " ratio " << c.ratio; }
+void PrintTo(const FitCase& c, std::ostream* os) {
+  *os << static_cast<int>(c.mode) << " ratio " << c.ratio;
+}
 
-class AspectRatioFitterTest : public CanvasWidgetsTest, public testing::WithParamInterface<FitCase> {};
+class AspectRatioFitterTest : public CanvasWidgetsTest,
+                              public testing::WithParamInterface<FitCase> {};
 
 TEST_P(AspectRatioFitterTest, KeepsTheRatio) {
   const FitCase& c = GetParam();

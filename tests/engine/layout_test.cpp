@@ -262,7 +262,8 @@ TEST_F(LayoutTest, LoadsFromAFileAndTheDemoLayoutBuilds) {
   EXPECT_FALSE(engine::Layout::Load(dir.File("missing.json"), &error));
   EXPECT_NE(error.find("missing"), std::string::npos);
 
-  auto demo = engine::Layout::Load(std::string(ZK_SOURCE_DIR) + "/content/demo/demo_layout.json", &error);
+  auto demo =
+      engine::Layout::Load(std::string(ZK_SOURCE_DIR) + "/content/demo/demo_layout.json", &error);
   ASSERT_TRUE(demo) << error;
   auto inst = demo->Instantiate();
   ASSERT_TRUE(inst) << inst.error;
@@ -276,7 +277,17 @@ struct BadLayout {
   const char* message;  // part of the explanation
 };
 
-void PrintTo(const BadLayout& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const BadLayout& c, std::ostream* os) {
+  *os << c.what;
+}
+
+std::string DeepLayout(int depth) {
+  std::string text = R"({"root": )";
+  for (int i = 0; i < depth; ++i) text += R"({"name": "n", "children": [)";
+  text += R"({"name": "leaf"})";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "}";
+}
 
 class LayoutErrorTest : public testing_support::RuntimeTest,
                         public testing::WithParamInterface<BadLayout> {};
@@ -293,63 +304,86 @@ TEST_P(LayoutErrorTest, FailsWithTheLayoutNameAndThePath) {
   EXPECT_EQ(rt().roots().size(), roots_before) << "nothing is built";
 }
 
+TEST_F(LayoutTest, DeepTreesAreRefusedBeforeTheyAreBuilt) {
+  std::string error;
+  EXPECT_TRUE(engine::Layout::Parse(DeepLayout(100), "deep", &error)) << error;
+  EXPECT_FALSE(engine::Layout::Parse(DeepLayout(5000), "deep", &error));
+  EXPECT_NE(error.find("nested more than 128 deep"), std::string::npos) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, LayoutErrorTest,
     testing::Values(
         BadLayout{"not json", R"({"root": )", "", "not valid JSON"},
         BadLayout{"no root", R"({})", "/root", "missing"},
-        BadLayout{"unknown top key", R"({"root": {"name": "R"}, "extra": 1})", "/extra", "unknown key"},
-        BadLayout{"object without name", R"({"root": {"children": [{"active": true}]}})", "/root/name",
-                  "needs a text name"},
+        BadLayout{"unknown top key", R"({"root": {"name": "R"}, "extra": 1})", "/extra",
+                  "unknown key"},
+        BadLayout{"object without name", R"({"root": {"children": [{"active": true}]}})",
+                  "/root/name", "needs a text name"},
         BadLayout{"child without name", R"({"root": {"name": "R", "children": [{}]}})",
                   "/root/children/0/name", "needs a text name"},
-        BadLayout{"name with slash", R"({"root": {"name": "a/b"}})", "/root/name", "may not contain"},
+        BadLayout{"name with slash", R"({"root": {"name": "a/b"}})", "/root/name",
+                  "may not contain"},
         BadLayout{"unknown object key", R"({"root": {"name": "R", "colour": 1}})", "/root/colour",
                   "unknown key"},
-        BadLayout{"bad rect", R"({"root": {"name": "R", "rect": {"size": [1]}}})", "/root/rect/size",
-                  "numbers"},
+        BadLayout{"bad rect", R"({"root": {"name": "R", "rect": {"size": [1]}}})",
+                  "/root/rect/size", "numbers"},
         BadLayout{"unknown rect key", R"({"root": {"name": "R", "rect": {"width": 3}}})",
                   "/root/rect/width", "unknown key"},
-        BadLayout{"unknown type",
-                  R"({"root": {"name": "R", "children": [{"name": "C", "components": [{"type": "Imag"}]}]}})",
-                  "/root/children/0/components/0/type", "unknown component type 'Imag'"},
-        BadLayout{"abstract or placement type", R"({"root": {"name": "R", "components": [{"type": "RectTransform"}]}})",
+        BadLayout{
+            "unknown type",
+            R"({"root": {"name": "R", "children": [{"name": "C", "components": [{"type": "Imag"}]}]}})",
+            "/root/children/0/components/0/type", "unknown component type 'Imag'"},
+        BadLayout{"abstract or placement type",
+                  R"({"root": {"name": "R", "components": [{"type": "RectTransform"}]}})",
                   "/root/components/0/type", "placement"},
-        BadLayout{"unknown field", R"({"root": {"name": "R", "components": [{"type": "Image", "colour": [1,1,1]}]}})",
-                  "/root/components/0/colour", "'Image' has no field 'colour'"},
-        BadLayout{"wrong value", R"({"root": {"name": "R", "components": [{"type": "Text", "fontSize": "big"}]}})",
+        BadLayout{
+            "unknown field",
+            R"({"root": {"name": "R", "components": [{"type": "Image", "colour": [1,1,1]}]}})",
+            "/root/components/0/colour", "'Image' has no field 'colour'"},
+        BadLayout{"wrong value",
+                  R"({"root": {"name": "R", "components": [{"type": "Text", "fontSize": "big"}]}})",
                   "/root/components/0/fontSize", "expected an integer"},
-        BadLayout{"bad colour", R"({"root": {"name": "R", "components": [{"type": "Image", "color": "#12"}]}})",
+        BadLayout{"bad colour",
+                  R"({"root": {"name": "R", "components": [{"type": "Image", "color": "#12"}]}})",
                   "/root/components/0/color", "colour"},
-        BadLayout{"enabled on a plain component",
-                  R"({"root": {"name": "R", "components": [{"type": "GraphicRaycaster", "enabled": 1}]}})",
-                  "/root/components/0/enabled", "expected true or false"},
-        BadLayout{"broken object path",
-                  R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "target": "Nope/Icon"}]}})",
-                  "/root/components/0/target", "no object at path 'Nope/Icon'"},
-        BadLayout{"broken path in a list",
-                  R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "items": [".", "X"]}]}})",
-                  "/root/components/0/items/1", "no object at path 'X'"},
-        BadLayout{"component missing at path",
-                  R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "image": "."}]}})",
-                  "/root/components/0/image", "no component of type Image"},
-        BadLayout{"component of the wrong type",
-                  R"({"root": {"name": "R", "components": [{"type": "Text"}, {"type": "LayoutProbe", "image": ".:Text"}]}})",
-                  "/root/components/1/image", "is not a Image"},
-        BadLayout{"unknown method",
-                  R"({"root": {"name": "R", "components": [{"type": "LayoutProbe"}, {"type": "Image"},
+        BadLayout{
+            "enabled on a plain component",
+            R"({"root": {"name": "R", "components": [{"type": "GraphicRaycaster", "enabled": 1}]}})",
+            "/root/components/0/enabled", "expected true or false"},
+        BadLayout{
+            "broken object path",
+            R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "target": "Nope/Icon"}]}})",
+            "/root/components/0/target", "no object at path 'Nope/Icon'"},
+        BadLayout{
+            "broken path in a list",
+            R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "items": [".", "X"]}]}})",
+            "/root/components/0/items/1", "no object at path 'X'"},
+        BadLayout{
+            "component missing at path",
+            R"({"root": {"name": "R", "components": [{"type": "LayoutProbe", "image": "."}]}})",
+            "/root/components/0/image", "no component of type Image"},
+        BadLayout{
+            "component of the wrong type",
+            R"({"root": {"name": "R", "components": [{"type": "Text"}, {"type": "LayoutProbe", "image": ".:Text"}]}})",
+            "/root/components/1/image", "is not a Image"},
+        BadLayout{
+            "unknown method",
+            R"({"root": {"name": "R", "components": [{"type": "LayoutProbe"}, {"type": "Image"},
                      {"type": "Button", "onClick": [{"target": ".", "method": "Btn_Nope"}]}]}})",
-                  "/root/components/2/onClick/0/method", "has a method 'Btn_Nope'"},
+            "/root/components/2/onClick/0/method", "has a method 'Btn_Nope'"},
         BadLayout{"method on the wrong component",
                   R"({"root": {"name": "R", "components": [{"type": "Image"},
                      {"type": "Button", "onClick": [{"target": ".:Image", "method": "Btn_Plain"}]}]}})",
                   "/root/components/1/onClick/0/method", "'Image' has no method 'Btn_Plain'"},
-        BadLayout{"wrong argument kind",
-                  R"({"root": {"name": "R", "components": [{"type": "LayoutProbe"}, {"type": "Image"},
+        BadLayout{
+            "wrong argument kind",
+            R"({"root": {"name": "R", "components": [{"type": "LayoutProbe"}, {"type": "Image"},
                      {"type": "Button", "onClick": [{"target": ".", "method": "Btn_Int", "arg": "three"}]}]}})",
-                  "/root/components/2/onClick/0/arg", "takes an integer argument"},
-        BadLayout{"call without target",
-                  R"({"root": {"name": "R", "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"method": "x"}]}]}})",
-                  "/root/components/1/onClick", "expected {\"target\""}));
+            "/root/components/2/onClick/0/arg", "takes an integer argument"},
+        BadLayout{
+            "call without target",
+            R"({"root": {"name": "R", "components": [{"type": "Image"}, {"type": "Button", "onClick": [{"method": "x"}]}]}})",
+            "/root/components/1/onClick", "expected {\"target\""}));
 
 }  // namespace layout_test

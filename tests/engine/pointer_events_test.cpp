@@ -155,8 +155,8 @@ TEST_F(PointerEventsTest, TouchEntersOnPressAndExitsOnLift) {
   Press(centre_);
   MoveTo({400, 150});  // off the item, still on the panel
   Release({400, 150});
-  EXPECT_EQ(log, (Names{"enter item", "enter panel", "down item", "exit item", "up item",
-                        "exit panel"}));
+  EXPECT_EQ(
+      log, (Names{"enter item", "enter panel", "down item", "exit item", "up item", "exit panel"}));
 }
 
 TEST_F(PointerEventsTest, MouseHoversWithoutPressing) {
@@ -177,7 +177,8 @@ TEST_F(PointerEventsTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicki
   // A 200 x 200 window on a 200 x 600 list anchored at its top.
   Image* view = MakeImage("View", canvas_, {200, 200});
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  auto* content =
+      GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
   content->set_anchorMin({0, 1});
   content->set_anchorMax({1, 1});
   content->set_pivot({0.5f, 1});
@@ -228,7 +229,8 @@ TEST_F(PointerEventsTest, DraggingAButtonInsideAScrollViewScrollsInsteadOfClicki
 TEST_F(PointerEventsTest, ElasticScrollSpringsBackAfterOverscroll) {
   Image* view = MakeImage("View", canvas_, {200, 200});
   auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
-  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  auto* content =
+      GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
   content->set_sizeDelta({200, 200});
   scroll->content = content;
   scroll->horizontal = false;
@@ -245,12 +247,85 @@ TEST_F(PointerEventsTest, ElasticScrollSpringsBackAfterOverscroll) {
   EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
 }
 
+// A scroll view with a 200 x 600 list in a 200 x 200 window, top anchored.
+struct ScrollFixture {
+  engine::ScrollRect* scroll;
+  engine::RectTransform* content;
+};
+ScrollFixture MakeScroll(GameObject* canvas) {
+  auto* view = GameObject::Create("View", canvas)->AddComponent<Image>();
+  view->rectTransform()->set_sizeDelta({200, 200});
+  auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
+  auto* content = GameObject::Create("Content", view->gameObject())->AddComponent<engine::RectTransform>();
+  content->set_anchorMin({0, 1});
+  content->set_anchorMax({1, 1});
+  content->set_pivot({0.5f, 1});
+  content->set_sizeDelta({0, 600});
+  scroll->content = content;
+  scroll->horizontal = false;
+  return {scroll, content};
+}
+
+TEST_F(PointerEventsTest, AFlickGlidesOnAndComesToRest) {
+  auto [scroll, content] = MakeScroll(canvas_);
+  Press({400, 250});
+  for (int y = 260; y <= 330; y += 10) MoveTo({400, static_cast<float>(y)});
+  Release({400, 330});
+  float released_at = content->anchoredPosition().y;
+  EXPECT_GT(scroll->velocity().y, 100) << "the flick's speed is kept";
+  rt().StepSeconds(0.5);
+  float glided = content->anchoredPosition().y;
+  EXPECT_GT(glided, released_at + 10);
+  rt().StepSeconds(5);
+  EXPECT_EQ(scroll->velocity().y, 0);
+  EXPECT_LE(content->anchoredPosition().y, 400.5f) << "never past the end";
+  float rest = content->anchoredPosition().y;
+  Frames(10);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, rest);
+}
+
+// An item that takes drags itself but hands them on to the scroll view.
+class ForwardingItem : public engine::Behaviour,
+                       public engine::IBeginDragHandler,
+                       public engine::IDragHandler,
+                       public engine::IEndDragHandler {
+ public:
+  engine::ScrollRect* scroll = nullptr;
+  int drags = 0;
+  void OnBeginDrag(PointerEventData& d) override { scroll->OnBeginDrag(d); }
+  void OnDrag(PointerEventData& d) override {
+    ++drags;
+    scroll->OnDrag(d);
+  }
+  void OnEndDrag(PointerEventData& d) override { scroll->OnEndDrag(d); }
+};
+
+TEST_F(PointerEventsTest, AnItemCanForwardItsDragsToTheScrollView) {
+  auto [scroll, content] = MakeScroll(canvas_);
+  scroll->inertia = false;
+  auto* item = GameObject::Create("Item", content->gameObject())->AddComponent<Image>();
+  item->rectTransform()->set_sizeDelta({200, 200});
+  item->rectTransform()->set_anchorMin({0.5f, 1});
+  item->rectTransform()->set_anchorMax({0.5f, 1});
+  item->rectTransform()->set_anchoredPosition({0, -100});
+  auto* forward = item->gameObject()->AddComponent<ForwardingItem>();
+  forward->scroll = scroll;
+  Press({400, 300});
+  MoveTo({400, 320});
+  MoveTo({400, 380});
+  Release({400, 380});
+  EXPECT_EQ(forward->drags, 2);
+  EXPECT_FLOAT_EQ(content->anchoredPosition().y, 60);
+  EXPECT_FALSE(scroll->isDragging());
+}
+
 TEST_F(PointerEventsTest, EventsCanBeDeliveredByHand) {
   int clicks = 0;
   engine::Button* button = MakeButton("Btn", {0, 200}, &clicks);
   GameObject* icon = MakeImage("Icon", button->gameObject(), {10, 10})->gameObject();
   PointerEventData d;
-  EXPECT_TRUE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
+  EXPECT_TRUE(
+      engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(icon, d))
       << "Execute does not bubble";
@@ -259,7 +334,8 @@ TEST_F(PointerEventsTest, EventsCanBeDeliveredByHand) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(icon), nullptr);
   button->set_enabled(false);
-  EXPECT_FALSE(engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
+  EXPECT_FALSE(
+      engine::ExecuteEvents::Execute<engine::IPointerClickHandler>(button->gameObject(), d));
 }
 
 TEST_F(PointerEventsTest, AHandlerThatDestroysItsObjectEndsThePressSafely) {
@@ -280,12 +356,16 @@ TEST_F(PointerEventsTest, ScreenPointsConvertToLocalPointsAndBack) {
       image->rectTransform(), {520, 360}, local));
   EXPECT_NEAR(local.x, 10, 1e-4);
   EXPECT_NEAR(local.y, 5, 1e-4);
-  Vector2 back = engine::RectTransformUtility::LocalPointToScreenPoint(image->rectTransform(), local);
+  Vector2 back =
+      engine::RectTransformUtility::LocalPointToScreenPoint(image->rectTransform(), local);
   EXPECT_NEAR(back.x, 520, 1e-3);
   EXPECT_NEAR(back.y, 360, 1e-3);
-  EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), {599, 449}));
-  EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), {601, 300}));
-  EXPECT_FALSE(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, local));
+  EXPECT_TRUE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(),
+                                                                         {599, 449}));
+  EXPECT_FALSE(engine::RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(),
+                                                                          {601, 300}));
+  EXPECT_FALSE(
+      engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(nullptr, {0, 0}, local));
 }
 
 TEST_F(PointerEventsTest, OnlyTheCurrentEventSystemHandlesInput) {

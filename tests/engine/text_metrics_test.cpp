@@ -16,7 +16,9 @@ struct CountCase {
   size_t code_points;
 };
 
-void PrintTo(const CountCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 class TextCodePointTest : public testing::TestWithParam<CountCase> {};
 
@@ -28,9 +30,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextCodePointTest,
                          testing::Values(CountCase{"", 0}, CountCase{"abc", 3},
                                          CountCase{"侦探", 2}, CountCase{"é✓", 2},
                                          CountCase{"\xF0\x9F\x94\x8D!", 2},  // emoji + ascii
-                                         CountCase{"a\xFF" "b", 3},          // stray byte
-                                         CountCase{"\xE4\xBE", 2},           // cut sequence
-                                         CountCase{"\xC0\xAF", 2}));         // overlong form
+                                         CountCase{"a\xFF"
+                                                   "b",
+                                                   3},                // stray byte
+                                         CountCase{"\xE4\xBE", 2},    // cut sequence
+                                         CountCase{"\xC0\xAF", 2}));  // overlong form
 
 TEST(TextCodePointTest, PrefixNeverCutsACharacter) {
   EXPECT_EQ(TextMetrics::Prefix("侦探小说", 2), "侦探");

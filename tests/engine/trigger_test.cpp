@@ -18,8 +18,12 @@ using engine::RectTransform;
 class HeadArea : public engine::Behaviour {
  public:
   std::vector<std::string> log;
-  void OnTriggerEnter2D(Collider2D& other) override { log.push_back("enter " + other.gameObject()->name()); }
-  void OnTriggerExit2D(Collider2D& other) override { log.push_back("exit " + other.gameObject()->name()); }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log.push_back("enter " + other.gameObject()->name());
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    log.push_back("exit " + other.gameObject()->name());
+  }
 };
 
 class TriggerTest : public testing_support::RuntimeTest {
@@ -47,7 +51,8 @@ TEST_F(TriggerTest, ASweepingLineEntersAndLeavesTheArea) {
     Frames(1);
   }
   EXPECT_EQ(area->log, (std::vector<std::string>{"enter ImageH", "exit ImageH"}));
-  EXPECT_EQ(line_log->log, (std::vector<std::string>{"enter Head", "exit Head"})) << "both sides hear it";
+  EXPECT_EQ(line_log->log, (std::vector<std::string>{"enter Head", "exit Head"}))
+      << "both sides hear it";
 }
 
 TEST_F(TriggerTest, NothingHappensWithoutATrigger) {
@@ -72,7 +77,8 @@ TEST_F(TriggerTest, DisablingOrDeactivatingEndsTheOverlap) {
   Frames(1);
   v->gameObject()->SetActive(false);
   Frames(1);
-  EXPECT_EQ(area->log, (std::vector<std::string>{"enter ImageV", "exit ImageV", "enter ImageV", "exit ImageV"}));
+  EXPECT_EQ(area->log, (std::vector<std::string>{"enter ImageV", "exit ImageV", "enter ImageV",
+                                                 "exit ImageV"}));
   v->gameObject()->SetActive(true);
   Frames(1);
   engine::Destroy(v->gameObject());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "core/crypto/base64.h"
+#include "engine/application.h"
 #include "game/state/rijndael.h"
 #include "support/runtime_fixture.h"
 
@@ -209,6 +210,30 @@ TEST_F(AesTest, StreamCipherRoundTripsThroughBytes) {
   ByteArray back = AES::AES_DecryptByte(ByteArray(cipher.begin(), cipher.end()));
   EXPECT_EQ(std::string(back.begin(), back.end()), text);
   EXPECT_THROW(AES::AES_DecryptByte(ByteArray(cipher.begin(), cipher.end() - 5)), std::exception);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AesTest, StreamPassphraseFilesDecipherOnEveryPlatform) {
+  std::string path = data_dir() + "/asset.bin";
+  {
+    auto out =
+        std::make_shared<std::fstream>(path, std::ios::out | std::ios::binary | std::ios::trunc);
+    auto enc = AES::AES_EncryptStrream(out, AES::StreamPassphrase);
+    std::string text(2500, 'z');
+    ASSERT_TRUE(enc->Write(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    ASSERT_TRUE(enc->FlushFinalBlock());
+  }
+  for (auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::Android}) {
+    engine::Application::Facts().platform = platform;
+    auto back = AES::AES_DecryptFile(path);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::string(back->begin(), back->end()), std::string(2500, 'z'));
+  }
+  EXPECT_FALSE(AES::AES_DecryptFile(data_dir() + "\\missing"));
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "!!!!cannot open"), 1);
 }
 
 }  // namespace

@@ -317,12 +317,36 @@ TEST_F(GameDataManagerTest, BrokenTablesBecomeEmptyTablesWithTheirErrors) {
   EXPECT_TRUE(GameDataManager::InterstitialAdCfg->GetPlayState("结案插页") == -1);
 }
 
-TEST_F(GameDataManagerTest, BrokenPriceTableGivesAnEmptyTable) {
-  ContentWith({{"TicketConfig", "{oops"}});
+TEST_F(GameDataManagerTest, FirstUseLoadsThePriceAndRepairTables) {
   auto& store = GameDataManager::Instance();
-  ASSERT_TRUE(store.TicketConfig());
-  EXPECT_FALSE(store.TicketConfig()->GetTicketNumByMissionName(MissionName::Mission4));
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "TicketConfig-配置损坏！"), 1);
+  ASSERT_TRUE(store.FixGameDataConfig() && store.FixRoleConf() && store.TicketConfig());
+  auto fixes = store.FixGameDataConfig()->GetFixDataItemsByMissionName(MissionName::Mission1);
+  ASSERT_EQ(fixes.size(), 1u);
+  EXPECT_EQ(fixes[0]->FixData1, "C1001,G1001");
+  EXPECT_EQ(store.FixRoleConf()->GetFixDataItemsByMissionName(MissionName::Mission1).size(), 1u);
+  EXPECT_TRUE(store.FixRoleConf()->GetFixDataItemsByMissionName(MissionName::Mission2).empty());
+  EXPECT_EQ(store.mOverTime, 300);
+  EXPECT_EQ(store.attackTime, 1.0f);
+}
+
+TEST_F(GameDataManagerTest, BrokenPriceOrRepairTablesGiveEmptyTables) {
+  struct Case {
+    const char* asset;
+    std::string text;
+  };
+  const Case cases[] = {{"TicketConfig", "{oops"},
+                        {"FixData", "<missing>"},
+                        {"FixRole", R"({"FixRole":[{"ID":"x"}]})"}};
+  for (const auto& c : cases) {
+    GameDataManager::ResetForTests();
+    ContentWith({{c.asset, c.text}});
+    auto& store = GameDataManager::Instance();
+    ASSERT_TRUE(store.TicketConfig() && store.FixGameDataConfig() && store.FixRoleConf())
+        << c.asset;
+    EXPECT_EQ(CountLogs(engine::LogType::Error, std::string(c.asset) + "-配置损坏！"), 1)
+        << c.asset;
+  }
+  EXPECT_TRUE(GameDataManager::Instance().FixRoleConf()->FixRole.empty());
 }
 
 TEST_F(GameDataManagerTest, RepeatedIdsEndTheLoad) {
