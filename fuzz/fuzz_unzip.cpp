@@ -1,5 +1,6 @@
 // Unzips arbitrary bytes into a scratch folder and checks that nothing
-// appeared outside it and that no link was written.
+// appeared outside it, that no link was written, and that an archive with a
+// name outside the target was never reported as unpacked.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include <set>
 #include <string>
 #include <system_error>
+
+#include <zip.h>
 
 #include "core/zip/zip_unpack.h"
 #include "engine/file_io.h"
@@ -56,6 +59,30 @@ void CheckConfined(const Scratch& s) {
   }
 }
 
+// Absolute names could land anywhere, beyond what CheckConfined sees, so an
+// archive holding one (among the names unzip does not skip) must fail.
+void CheckRefusedNames(const fs::path& zip, bool ok) {
+  if (!ok) return;
+  int code = 0;
+  zip_t* archive = zip_open(zip.c_str(), ZIP_RDONLY, &code);
+  if (!archive) return;
+  const zip_int64_t count = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    const char* raw = zip_get_name(archive, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
+    if (!raw) continue;
+    const std::string name = raw;
+    if (name.find("__MACOSX") != std::string::npos || name.find(".DS_Store") != std::string::npos ||
+        name.find(".zip") != std::string::npos) {
+      continue;
+    }
+    if (!Z_SDK::ZipUnpack::IsSafeEntryName(name)) {
+      std::fprintf(stderr, "unzip accepted the entry %s\n", name.c_str());
+      std::abort();
+    }
+  }
+  zip_discard(archive);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -65,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::error_code ec;
   fs::remove_all(out, ec);
   if (!engine::WriteFileAtomic(zip.string(), std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
-  Z_SDK::ZipUnpack::UnpackArchive(zip.string(), out.string(), "", true);
+  const auto result = Z_SDK::ZipUnpack::UnpackArchive(zip.string(), out.string(), "", true);
   CheckConfined(scratch);
+  CheckRefusedNames(zip, result.ok);
   return 0;
 }

@@ -1,8 +1,11 @@
 #include "core/kv/kv_data.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -151,6 +154,17 @@ bool KvData::IsSafeFileKey(const std::string& key) {
 }
 
 std::string KvData::FloatText(float value) { return fmt::format("{}", value); }
+
+std::string KvData::TypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                   std::free);
+  std::string name = status == 0 && demangled ? demangled.get() : type.name();
+  if (name.find('<') == std::string::npos) {
+    if (size_t colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+  }
+  return name;
+}
 
 void KvData::SetString(const std::string& key, const std::string& value) {
   for (Backend backend : WriteOrder(CurrentSaveType())) Write(backend, key, value);

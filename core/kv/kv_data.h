@@ -31,7 +31,7 @@ class KvData {
   static std::optional<T> GetString(const std::string& key) {
     const std::string text = GetString(key, "");
     if (text.empty()) return std::nullopt;
-    return JsonUtil::FromJson<T>(text, typeid(T).name());
+    return JsonUtil::FromJson<T>(text, TypeName(typeid(T)));
   }
 
   // The SQLite store or the preference store holds the key (files are not
@@ -46,6 +46,8 @@ class KvData {
   static bool IsSafeFileKey(const std::string& key);
 
   static std::string FloatText(float value);
+  // The type's own name, without its namespaces, for messages.
+  static std::string TypeName(const std::type_info& type);
 };
 
 }  // namespace Zelkor::Core

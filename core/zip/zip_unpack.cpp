@@ -46,8 +46,9 @@ std::string WithSlashes(std::string name) {
 }
 
 // Makes each folder of `relative` under `root`, refusing to pass through a
-// link, so nothing is created outside the target.
-fs::path MakeConfinedFolders(const fs::path& root, const std::string& relative) {
+// link, so nothing is created outside the target. Folders it made are added
+// to `made`, so a failed unpack can take them away again.
+fs::path MakeConfinedFolders(const fs::path& root, const std::string& relative, std::vector<fs::path>& made) {
   fs::path current = root;
   for (const auto& part : fs::path(relative)) {
     if (part.empty() || part == ".") continue;
@@ -57,6 +58,7 @@ fs::path MakeConfinedFolders(const fs::path& root, const std::string& relative) 
     if (fs::is_symlink(status)) throw std::runtime_error("refused to extract through the link " + current.string());
     if (!fs::exists(status)) {
       fs::create_directory(current);
+      made.push_back(current);
     } else if (!fs::is_directory(status)) {
       throw std::runtime_error("not a folder: " + current.string());
     }
@@ -73,13 +75,19 @@ bool IsRegularFileEntry(zip_t* archive, zip_uint64_t index) {
   return type == 0 || type == S_IFREG;
 }
 
-// Streams one entry to a temporary file beside the target and renames it
-// into place only once all its bytes (and so its CRC) checked out.
-void ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) {
+// An entry written in full beside its target, waiting to be renamed over it.
+struct Staged {
+  fs::path partial;
+  fs::path target;
+};
+
+// Streams one entry to a temporary file beside its target; the bytes (and
+// so the CRC) are checked by the time it returns.
+Staged ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) {
   static std::atomic<unsigned> counter{0};
   const fs::path target = folder / entry.fileName;
   const fs::path partial =
-      folder / ("." + entry.fileName + ".part" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+      folder / (".zkpart-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
   if (!file) throw std::runtime_error("cannot open entry " + entry.name + ": " + zip_strerror(archive));
   int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -115,16 +123,12 @@ void ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) {
     zip_error_fini(&error);
   }
   if (::close(fd) != 0 && failure.empty()) failure = "cannot write " + target.string() + ": " + std::strerror(errno);
-  std::error_code ec;
-  if (failure.empty()) {
-    // A link already standing at the target is replaced, never followed.
-    fs::rename(partial, target, ec);
-    if (ec) failure = "cannot write " + target.string() + ": " + ec.message();
-  }
   if (!failure.empty()) {
+    std::error_code ec;
     fs::remove(partial, ec);
     throw std::runtime_error(failure);
   }
+  return {partial, target};
 }
 
 Archive OpenArchive(const std::string& zipFile) {
@@ -189,6 +193,8 @@ bool IsSafeEntryName(const std::string& name) {
 
 Result UnpackArchive(const std::string& zipFile, const std::string& targetDirectory, const std::string& filter,
                      bool overWrite) {
+  std::vector<Staged> staged;
+  std::vector<fs::path> made;
   try {
     fs::create_directories(targetDirectory);
     const fs::path root(targetDirectory);
@@ -196,15 +202,28 @@ Result UnpackArchive(const std::string& zipFile, const std::string& targetDirect
     const std::vector<Entry> plan = PlanEntries(archive.get(), filter);
     std::set<std::string> extracted;
     for (const Entry& entry : plan) {
-      const fs::path folder = MakeConfinedFolders(root, entry.folder);
+      const fs::path folder = MakeConfinedFolders(root, entry.folder, made);
       if (entry.fileName.empty() || !extracted.insert(entry.name).second) continue;
       if (!IsRegularFileEntry(archive.get(), entry.index)) continue;
       std::error_code ec;
       if (!overWrite && fs::exists(fs::symlink_status(folder / entry.fileName, ec))) continue;
-      ExtractEntry(archive.get(), entry, folder);
+      staged.push_back(ExtractEntry(archive.get(), entry, folder));
+    }
+    // Every entry checked out: only now is anything that was there replaced.
+    // A link standing at a target is replaced, never followed.
+    for (size_t i = 0; i < staged.size(); ++i) {
+      std::error_code ec;
+      fs::rename(staged[i].partial, staged[i].target, ec);
+      if (ec) {
+        for (size_t j = i; j < staged.size(); ++j) fs::remove(staged[j].partial, ec);
+        return {false, "cannot write " + staged[i].target.string() + ": " + ec.message()};
+      }
     }
     return {true, ""};
   } catch (const std::exception& e) {
+    std::error_code ec;
+    for (const Staged& file : staged) fs::remove(file.partial, ec);
+    for (auto it = made.rbegin(); it != made.rend(); ++it) fs::remove(*it, ec);
     return {false, e.what()};
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Unpacks a zip archive into a folder. Entries whose names are absolute or
 // climb out of the folder make the whole archive refused before anything is
-// written; only regular files are written, each to a temporary file renamed
-// into place once its bytes and CRC are good. Safe to run on a worker thread.
+// written; only regular files are written. Entries go to temporary files
+// first and replace what was there only once every one of them checked out,
+// so a damaged archive changes nothing. Safe to run on a worker thread.
 #include <string>
 
 namespace Z_SDK::ZipUnpack {

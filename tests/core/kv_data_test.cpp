@@ -221,6 +221,7 @@ TEST_F(KvDataTest, RecordsReadBackFromTheirJsonText) {
   EXPECT_FALSE(KvData::GetString<KvRecord>("missing").has_value());
   KvData::SetString("broken", "{not json");
   EXPECT_FALSE(KvData::GetString<KvRecord>("broken").has_value());
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "KvRecord-----json字符串序列化为对象 异常-----"), 1);
 }
 
 TEST_F(KvDataTest, OpenAndCloseDriveTheDatabase) {

@@ -222,7 +222,7 @@ TEST_F(SqlStoreTest, DamagedFilesFailClearlyAndAreLeftAsTheyWere) {
     fill += "INSERT INTO data VALUES ('k" + std::to_string(i) + "', 1, NULL, '" + std::string(100, 'x') +
             "', NULL, NULL);";
   }
-  ASSERT_TRUE(core_tests::ExecSqlite(db(), schema + fill));
+  ASSERT_TRUE(core_tests::ExecSqlite(db(), "BEGIN;" + schema + fill + "COMMIT;"));
   const std::string whole = *engine::ReadFile(db());
   ASSERT_GT(whole.size(), 3 * 4096u);
 

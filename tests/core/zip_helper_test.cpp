@@ -266,6 +266,9 @@ TEST_F(ZipHelperTest, BadArchivesFailClearlyAndWriteNothingOutsideOrOverExisting
       {"absolute", BuildZip({{"/tmp/escaped.txt", "x"}})},
       {"drive letter", BuildZip({{"C:\\escaped.txt", "x"}})},
       {"wrong checksum", BuildZip({{"keep.txt", "corrupted!!!", 0, 0x12345678u}})},
+      // Good entries before a damaged one replace nothing and leave no folders.
+      {"good entries then a damaged one",
+       BuildZip({{"keep.txt", "new"}, {"sub/deep/new.txt", "n"}, {"last.txt", "bad", 0, 1u}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
