@@ -1,6 +1,7 @@
 // Packing a save-like folder (2,000 small files, 20 MB) at level 9: our zip
 // job against the system's `zip -9 -r` on the same folder.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,8 +43,8 @@ struct Fixture {
         if (rng() % 5 == 0) data += std::to_string(rng() % 100000);
       }
       data.resize(kFileSize);
-      fs::path file = folder / ("case" + std::to_string(i % 20)) / ("d" + std::to_string(i % 7)) /
-                      ("f" + std::to_string(i) + ".json");
+      // Built with fmt: gcc 12 at -O3 misreads "text" + std::to_string(..).
+      fs::path file = folder / fmt::format("case{}", i % 20) / fmt::format("d{}", i % 7) / fmt::format("f{}.json", i);
       fs::create_directories(file.parent_path());
       if (!engine::WriteFileAtomic(file.string(), data)) std::abort();
     }
