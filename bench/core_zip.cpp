@@ -32,8 +32,9 @@ struct Fixture {
     // Text-like content: words drawn from a small vocabulary, so deflate has
     // real work and the archive is a fraction of the folder.
     std::mt19937 rng(20260101);
-    const char* words[] = {"clue", "suspect", "alibi", "motive", "witness", "room", "key", "letter",
-                           "night", "door", "{\"id\":", "1024,", "\"name\":", "true", "false", "null"};
+    const char* words[] = {"clue",      "suspect", "alibi", "motive", "witness",  "room",
+                           "key",       "letter",  "night", "door",   "{\"id\":", "1024,",
+                           "\"name\":", "true",    "false", "null"};
     for (int i = 0; i < kFiles; ++i) {
       std::string data;
       data.reserve(kFileSize + 16);
@@ -44,7 +45,8 @@ struct Fixture {
       }
       data.resize(kFileSize);
       // Built with fmt: gcc 12 at -O3 misreads "text" + std::to_string(..).
-      fs::path file = folder / fmt::format("case{}", i % 20) / fmt::format("d{}", i % 7) / fmt::format("f{}.json", i);
+      fs::path file = folder / fmt::format("case{}", i % 20) / fmt::format("d{}", i % 7) /
+                      fmt::format("f{}.json", i);
       fs::create_directories(file.parent_path());
       if (!engine::WriteFileAtomic(file.string(), data)) std::abort();
     }
@@ -93,7 +95,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& run : runs)
-      if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
+      if (run.iterations > 0)
+        seconds_[run.benchmark_name()] = run.real_accumulated_time / run.iterations;
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {

@@ -41,7 +41,8 @@ void CheckConfined(const Scratch& s) {
   const fs::path levels[] = {s.root, s.root / "a", s.inner};
   for (int i = 0; i < 3; ++i) {
     std::set<std::string> seen;
-    for (const auto& entry : fs::directory_iterator(levels[i])) seen.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(levels[i]))
+      seen.insert(entry.path().filename().string());
     if (seen != expected[i] && !(i == 2 && seen == std::set<std::string>{"in.zip"})) {
       std::fprintf(stderr, "unzip wrote outside its folder, in %s\n", levels[i].c_str());
       std::abort();
@@ -49,8 +50,8 @@ void CheckConfined(const Scratch& s) {
   }
   std::error_code ec;
   if (!fs::exists(s.inner / "out")) return;
-  for (auto it = fs::recursive_directory_iterator(s.inner / "out", ec); it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(s.inner / "out", ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (ec) break;
     if (it->is_symlink()) {
       std::fprintf(stderr, "unzip wrote a link: %s\n", it->path().c_str());
@@ -91,7 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path out = scratch.inner / "out";
   std::error_code ec;
   fs::remove_all(out, ec);
-  if (!engine::WriteFileAtomic(zip.string(), std::string_view(reinterpret_cast<const char*>(data), size))) return 0;
+  if (!engine::WriteFileAtomic(zip.string(),
+                               std::string_view(reinterpret_cast<const char*>(data), size)))
+    return 0;
   const auto result = Z_SDK::ZipUnpack::UnpackArchive(zip.string(), out.string(), "", true);
   CheckConfined(scratch);
   CheckRefusedNames(zip, result.ok);

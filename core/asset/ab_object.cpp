@@ -7,7 +7,8 @@ namespace Zelkor::Asset {
 
 ZK_REGISTER_COMPONENT(ABObject);
 
-ABObject* ABObject::Create(const std::string& abname, std::shared_ptr<engine::AssetBundle> abundle) {
+ABObject* ABObject::Create(const std::string& abname,
+                           std::shared_ptr<engine::AssetBundle> abundle) {
   if (!abGroup) {
     engine::GameObject* group = engine::GameObject::Find("[ABGroup]");
     if (!group) group = engine::GameObject::Create("[ABGroup]");

@@ -17,7 +17,8 @@ class ABObject : public engine::Behaviour {
  public:
   static ABObject* Create(const std::string& abname, std::shared_ptr<engine::AssetBundle> abundle);
 
-  engine::AssetRef LoadAsset(const std::string& name, engine::AssetType type = engine::AssetType::Any);
+  engine::AssetRef LoadAsset(const std::string& name,
+                             engine::AssetType type = engine::AssetType::Any);
   template <class T>
   std::shared_ptr<T> LoadAsset(const std::string& name) {
     return LoadAsset(name, engine::AssetTypeOf<T>()).template As<T>();

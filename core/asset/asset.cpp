@@ -41,15 +41,23 @@ std::unique_ptr<IAssetInterface> Asset::CreateLoaderWithPlatformAndSetting() {
   return std::make_unique<AssetMobile>();
 }
 
-void Asset::ResetLoader() { _Loader.reset(); }
+void Asset::ResetLoader() {
+  _Loader.reset();
+}
 
 void Asset::Update() {
   if (_Loader) _Loader->Update();
 }
 
-bool Asset::IsAnyLoading() { return _Loader && _Loader->IsAnyLoading(); }
-bool Asset::IsLoading(const std::string& abName) { return _Loader && _Loader->IsLoading(Lower(abName)); }
-bool Asset::HasAb(const std::string& abName) { return _Loader && _Loader->HasAb(Lower(abName)); }
+bool Asset::IsAnyLoading() {
+  return _Loader && _Loader->IsAnyLoading();
+}
+bool Asset::IsLoading(const std::string& abName) {
+  return _Loader && _Loader->IsLoading(Lower(abName));
+}
+bool Asset::HasAb(const std::string& abName) {
+  return _Loader && _Loader->HasAb(Lower(abName));
+}
 
 std::shared_ptr<engine::AssetBundle> Asset::GetAssetBundle(const std::string& abName) {
   return _Loader ? _Loader->GetAssetBundle(Lower(abName)) : nullptr;
@@ -71,8 +79,10 @@ void Asset::LoadABAsync(const std::string& sAbName, Action callback, Action onFi
   LoadABAsync(sAbName, false, std::move(callback), std::move(onFiald));
 }
 
-void Asset::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action callback, Action onFiald) {
-  if (_Loader) _Loader->LoadABAsync(Lower(sAbName), isShowLoad, std::move(callback), std::move(onFiald));
+void Asset::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action callback,
+                        Action onFiald) {
+  if (_Loader)
+    _Loader->LoadABAsync(Lower(sAbName), isShowLoad, std::move(callback), std::move(onFiald));
 }
 
 void Asset::LoadABAsync(const std::vector<std::string>& abNames, Action callback, Action onFiald) {
@@ -93,7 +103,8 @@ engine::Routine Asset::LoadAb(std::string abName, bool isShowLoad) {
 engine::Routine Asset::LoadAb(std::vector<std::string> abNames, bool /*isShowLoad*/) {
   for (auto& name : abNames) name = Lower(name);
   auto wait = AssetAsyncYieid::LoadAb(abNames);
-  co_await engine::WaitUntil([wait] { return wait->isLoadOk; });
+  // A plain loop: gcc 12 destroys a capturing WaitUntil temporary twice.
+  while (!wait->isLoadOk) co_await engine::NextFrame();
 }
 
 engine::AssetRef Asset::LoadAssetRef(const std::string& abName, const std::string& assetName,

@@ -46,8 +46,10 @@ class Asset : public Zelkor::Core::ComponentSingleton<Asset> {
   static void Unload(const std::string& abName, bool unloadAllLoadedObjects);
 
   static void LoadABAsync(const std::string& sAbName, Action callback, Action onFiald = nullptr);
-  static void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action callback, Action onFiald = nullptr);
-  static void LoadABAsync(const std::vector<std::string>& abNames, Action callback, Action onFiald = nullptr);
+  static void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action callback,
+                          Action onFiald = nullptr);
+  static void LoadABAsync(const std::vector<std::string>& abNames, Action callback,
+                          Action onFiald = nullptr);
   static void LoadABAsync(const std::vector<std::string>& abNames, bool isShowLoad, Action callback,
                           Action onFiald = nullptr);
   // Waiting routines over the list form.
@@ -76,8 +78,8 @@ template <class T>
 std::shared_ptr<T> Asset::LoadAsset(const std::string& abName, const std::string& assetName) {
   auto asset = LoadAssetRef(Lower(abName), assetName, engine::AssetTypeOf<T>()).template As<T>();
   if (!asset && AssetConfig::ShowLog) {
-    Log::e(std::string("AssetBundle加载 ") + engine::AssetTypeName(engine::AssetTypeOf<T>()) + " [" + assetName +
-           "]  in AB  [" + abName + "]  失败");
+    Log::e(std::string("AssetBundle加载 ") + engine::AssetTypeName(engine::AssetTypeOf<T>()) +
+           " [" + assetName + "]  in AB  [" + abName + "]  失败");
   }
   return asset;
 }

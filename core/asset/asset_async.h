@@ -24,8 +24,8 @@ class AssetAsync : public std::enable_shared_from_this<AssetAsync<T>> {
  public:
   using CallBack = std::function<void(std::shared_ptr<T>)>;
 
-  static std::shared_ptr<AssetAsync> LoadRes(const std::string& abName, const std::string& fileName, bool isShowLoad,
-                                             CallBack callbanc) {
+  static std::shared_ptr<AssetAsync> LoadRes(const std::string& abName, const std::string& fileName,
+                                             bool isShowLoad, CallBack callbanc) {
     auto load = std::make_shared<AssetAsync>();
     load->abName = abName;
     load->fileName = fileName;
@@ -39,8 +39,8 @@ class AssetAsync : public std::enable_shared_from_this<AssetAsync<T>> {
                                              CallBack callbanc) {
     return LoadRes(abName, fileName, false, std::move(callbanc));
   }
-  static std::shared_ptr<AssetAsync> ILoadRes(const std::string& abName, const std::string& fileName,
-                                              CallBack callbanc) {
+  static std::shared_ptr<AssetAsync> ILoadRes(const std::string& abName,
+                                              const std::string& fileName, CallBack callbanc) {
     return LoadRes(abName, fileName, false, std::move(callbanc));
   }
   // Gives the sprite to the image once loaded.
@@ -76,7 +76,8 @@ class AssetAsync : public std::enable_shared_from_this<AssetAsync<T>> {
   static constexpr bool kIsSprite = std::is_same_v<T, engine::Sprite>;
 
   std::shared_ptr<T> Fallback() {
-    engine::Debug::Log("===未找到资源[" + fileName + "] int ABName[" + abName + "] 默认使用透明图片代替");
+    engine::Debug::Log("===未找到资源[" + fileName + "] int ABName[" + abName +
+                       "] 默认使用透明图片代替");
     if constexpr (kIsSprite) {
       return FallbackSprite();
     } else {

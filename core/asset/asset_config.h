@@ -10,7 +10,13 @@ namespace Zelkor::Asset {
 
 class AssetConfig {
  public:
-  enum class AssetRequestEnum { Builtin = 0, Remote = 1, Webgl = 2, Webgl_douyin = 3, Webgl_weixin = 4 };
+  enum class AssetRequestEnum {
+    Builtin = 0,
+    Remote = 1,
+    Webgl = 2,
+    Webgl_douyin = 3,
+    Webgl_weixin = 4
+  };
 
   struct ABConfig {
     std::string ABName;

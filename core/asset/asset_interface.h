@@ -23,7 +23,8 @@ class IAssetInterface {
   virtual bool IsLoading(const std::string& sAbName) = 0;
   virtual bool HasAb(const std::string& abName) = 0;
   virtual void LoadABAsync(const std::string& sAbName, Action onComplete, Action onFiald) = 0;
-  virtual void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald) = 0;
+  virtual void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete,
+                           Action onFiald) = 0;
   virtual void LoadAB(const std::string& sAbName, Action onComplete, Action onFiald) = 0;
   // The asset of that name and type, or an empty ref.
   virtual engine::AssetRef LoadAsset(const std::string& sAbName, const std::string& assetName,
@@ -31,7 +32,8 @@ class IAssetInterface {
   virtual void Unload(const std::string& sAbName, bool unloadAllLoadedObjects) = 0;
   virtual void Update() = 0;
   virtual std::vector<std::string> GetLoadedABNames() = 0;
-  virtual void RegisterAB(const std::string& abName, std::shared_ptr<engine::AssetBundle> bundle) = 0;
+  virtual void RegisterAB(const std::string& abName,
+                          std::shared_ptr<engine::AssetBundle> bundle) = 0;
   virtual std::shared_ptr<engine::AssetBundle> GetAssetBundle(const std::string& abName) = 0;
 };
 

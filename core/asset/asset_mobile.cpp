@@ -55,7 +55,8 @@ AssetRequestBase* AssetMobile::MakeRequest() {
   return nullptr;
 }
 
-void AssetMobile::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald) {
+void AssetMobile::LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete,
+                              Action onFiald) {
   if (HasAb(sAbName)) {
     if (onComplete) onComplete();
     return;
@@ -103,8 +104,10 @@ void AssetMobile::StartWaiting() {
 
 void AssetMobile::AssetRequestDone(AssetRequestBase& request) {
   const std::string name = request.abName;
-  std::erase_if(abReqQueue, [&](const engine::Ref<AssetRequestBase>& r) { return !r || r.get() == &request; });
-  if (auto it = _AssetRequests.find(name); it != _AssetRequests.end() && it->second.get() == &request) {
+  std::erase_if(abReqQueue,
+                [&](const engine::Ref<AssetRequestBase>& r) { return !r || r.get() == &request; });
+  if (auto it = _AssetRequests.find(name);
+      it != _AssetRequests.end() && it->second.get() == &request) {
     _AssetRequests.erase(it);
   }
   StartWaiting();
@@ -160,7 +163,8 @@ engine::AssetRef AssetMobile::LoadAsset(const std::string& sAbName, const std::s
 }
 
 void AssetMobile::Unload(const std::string& sAbName, bool unloadAllLoadedObjects) {
-  auto it = std::find_if(_ABLoaded.begin(), _ABLoaded.end(), [&](const auto& e) { return e.first == sAbName; });
+  auto it = std::find_if(_ABLoaded.begin(), _ABLoaded.end(),
+                         [&](const auto& e) { return e.first == sAbName; });
   if (it == _ABLoaded.end()) return;
   if (it->second) it->second->Unload(unloadAllLoadedObjects);
   _ABLoaded.erase(it);
@@ -172,7 +176,8 @@ std::vector<std::string> AssetMobile::GetLoadedABNames() {
   return names;
 }
 
-void AssetMobile::RegisterAB(const std::string& abName, std::shared_ptr<engine::AssetBundle> bundle) {
+void AssetMobile::RegisterAB(const std::string& abName,
+                             std::shared_ptr<engine::AssetBundle> bundle) {
   if (auto* loaded = FindLoaded(abName)) {
     *loaded = ABObject::Create(abName, std::move(bundle));
     return;

@@ -22,7 +22,8 @@ class AssetMobile : public IAssetInterface {
   bool IsLoading(const std::string& sAbName) override { return _AssetRequests.count(sAbName) > 0; }
   bool HasAb(const std::string& abName) override { return FindLoaded(abName) != nullptr; }
   void LoadABAsync(const std::string& sAbName, Action onComplete, Action onFiald) override;
-  void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete, Action onFiald) override;
+  void LoadABAsync(const std::string& sAbName, bool isShowLoad, Action onComplete,
+                   Action onFiald) override;
   void LoadAB(const std::string& sAbName, Action onComplete, Action onFiald) override;
   engine::AssetRef LoadAsset(const std::string& sAbName, const std::string& assetName,
                              engine::AssetType type) override;

@@ -20,14 +20,15 @@ namespace Zelkor::Asset {
 
 ZK_REGISTER_COMPONENT(AssetRequest_AppRemote);
 
-void AssetRequest_AppRemote::Create(const std::string& name, bool showLoad, std::function<void()> complete,
-                                    std::function<void()> failed) {
+void AssetRequest_AppRemote::Create(const std::string& name, bool showLoad,
+                                    std::function<void()> complete, std::function<void()> failed) {
   AssetRequestBase::Create(name, showLoad, std::move(complete), std::move(failed));
   std::string url = AssetConfig::cdnUrl_AppRemote + "/StreamingAssets";
   if (auto platform = AssetUtility::GetPlatformName()) url += "/" + *platform;
   url += "/" + realName;
   if (!BundleDownload::IsAllowedAddress(url)) {
-    Log::e("AssetRequest_AppRemote", "bundle server must use https: " + AssetConfig::cdnUrl_AppRemote);
+    Log::e("AssetRequest_AppRemote",
+           "bundle server must use https: " + AssetConfig::cdnUrl_AppRemote);
     return;
   }
   webRequest = std::make_unique<BundleDownload>(url, 30);
@@ -105,7 +106,8 @@ std::shared_ptr<engine::AssetBundle> AssetRequest_AppRemote::assetBundle() {
   return _assetBundle;
 }
 
-std::shared_ptr<engine::AssetBundle> AssetRequest_AppRemote::KeepDownload(const std::string& bytes) {
+std::shared_ptr<engine::AssetBundle> AssetRequest_AppRemote::KeepDownload(
+    const std::string& bytes) {
   // Nothing unverified is stored or opened: a missing or different MD5
   // fails the load and leaves any earlier copy as it was.
   std::string expected = md5;

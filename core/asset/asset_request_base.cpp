@@ -13,8 +13,8 @@ namespace Zelkor::Asset {
 
 ZK_REGISTER_COMPONENT(AssetRequestBase);
 
-void AssetRequestBase::Create(const std::string& name, bool showLoad, std::function<void()> complete,
-                              std::function<void()> failed) {
+void AssetRequestBase::Create(const std::string& name, bool showLoad,
+                              std::function<void()> complete, std::function<void()> failed) {
   abName = name;
   if (gameObject()) gameObject()->set_name(name);
   isShowLoad = showLoad;
@@ -45,13 +45,17 @@ void AssetRequestBase::OnFiald() {
   }
 }
 
-void AssetRequestBase::SetUseTime() { useTime = AssetUtility::NowTime() - startTime; }
+void AssetRequestBase::SetUseTime() {
+  useTime = AssetUtility::NowTime() - startTime;
+}
 
 void AssetRequestBase::Log(const std::string& message) const {
   if (AssetConfig::ShowLog) engine::Debug::Log(message);
 }
 
-void AssetRequestBase::Start() { StartCor(); }
+void AssetRequestBase::Start() {
+  StartCor();
+}
 
 void AssetRequestBase::StartCor() {
   if (failed_) {

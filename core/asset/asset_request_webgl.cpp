@@ -24,8 +24,8 @@ std::string FileUrl(const std::string& path) {
 
 }  // namespace
 
-void AssetRequest_WebGL::Create(const std::string& name, bool showLoad, std::function<void()> complete,
-                                std::function<void()> failed) {
+void AssetRequest_WebGL::Create(const std::string& name, bool showLoad,
+                                std::function<void()> complete, std::function<void()> failed) {
   AssetRequestBase::Create(name, showLoad, std::move(complete), std::move(failed));
   std::string url;
   if (AssetConfig::requestType == AssetConfig::AssetRequestEnum::Webgl_weixin) {
@@ -62,7 +62,9 @@ bool AssetRequest_WebGL::isDone() {
   return webRequest->isDone();
 }
 
-bool AssetRequest_WebGL::isError() { return !webRequest || (webRequest->isDone() && !webRequest->outcome()->ok); }
+bool AssetRequest_WebGL::isError() {
+  return !webRequest || (webRequest->isDone() && !webRequest->outcome()->ok);
+}
 
 void AssetRequest_WebGL::ReLoad() {
   if (!webRequest || reLoadCount <= 0) return;

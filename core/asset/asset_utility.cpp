@@ -39,7 +39,9 @@ std::string AssetUtility::GetAbPath(const std::string& fileName) {
   return folder + "/" + name;
 }
 
-std::string AssetUtility::CacheFolder() { return engine::Application::persistentDataPath() + "/abRes"; }
+std::string AssetUtility::CacheFolder() {
+  return engine::Application::persistentDataPath() + "/abRes";
+}
 
 std::optional<std::string> AssetUtility::CachePath(const std::string& abName) {
   if (abName.empty() || abName.front() == '/' || abName.front() == '\\') return std::nullopt;

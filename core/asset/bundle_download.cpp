@@ -23,8 +23,10 @@ std::string HostOf(const std::string& url) {
   if (start == std::string::npos) return "";
   start += 3;
   size_t end = url.find_first_of("/?#", start);
-  std::string authority = url.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  if (size_t at = authority.rfind('@'); at != std::string::npos) authority = authority.substr(at + 1);
+  std::string authority =
+      url.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  if (size_t at = authority.rfind('@'); at != std::string::npos)
+    authority = authority.substr(at + 1);
   if (!authority.empty() && authority.front() == '[') {
     size_t close = authority.find(']');
     return Lower(authority.substr(0, close == std::string::npos ? std::string::npos : close + 1));

@@ -6,8 +6,8 @@
 
 namespace Zelkor::Asset {
 
-void MultipleAbLoad::Start(const std::vector<std::string>& abNames, bool isShowLoad, Action onComplete,
-                           Action onFiald) {
+void MultipleAbLoad::Start(const std::vector<std::string>& abNames, bool isShowLoad,
+                           Action onComplete, Action onFiald) {
   auto load = std::make_shared<MultipleAbLoad>();
   load->abNames = abNames;
   load->isShowLoad = isShowLoad;
@@ -19,7 +19,8 @@ void MultipleAbLoad::Start(const std::vector<std::string>& abNames, bool isShowL
 void MultipleAbLoad::Load() {
   // Only real names are counted, so empty entries cannot hold the
   // completion back for ever.
-  const auto wanted = std::count_if(abNames.begin(), abNames.end(), [](const std::string& n) { return !n.empty(); });
+  const auto wanted = std::count_if(abNames.begin(), abNames.end(),
+                                    [](const std::string& n) { return !n.empty(); });
   if (wanted == 0) {
     if (auto done = std::move(onComplete)) done();
     onComplete = nullptr;

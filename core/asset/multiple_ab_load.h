@@ -11,7 +11,8 @@ namespace Zelkor::Asset {
 class MultipleAbLoad : public std::enable_shared_from_this<MultipleAbLoad> {
  public:
   using Action = std::function<void()>;
-  static void Start(const std::vector<std::string>& abNames, bool isShowLoad, Action onComplete, Action onFiald);
+  static void Start(const std::vector<std::string>& abNames, bool isShowLoad, Action onComplete,
+                    Action onFiald);
 
   void Load();
 

@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "core/helpers/engine_extensions.h"
 #include "core/events/event_center.h"
 #include "core/files/file_util.h"
+#include "core/helpers/engine_extensions.h"
 #include "core/kv/sql_mgr.h"
 #include "core/logging/log.h"
 #include "engine/player_prefs.h"
@@ -78,9 +78,13 @@ std::vector<Backend> ReadOrder(int saveType) {
   }
 }
 
-int CurrentSaveType() { return static_cast<int>(KvDataConfig::saveType); }
+int CurrentSaveType() {
+  return static_cast<int>(KvDataConfig::saveType);
+}
 
-std::string KeyFilePath(const std::string& key) { return (fs::path(KvDataConfig::fileSavePath) / key).string(); }
+std::string KeyFilePath(const std::string& key) {
+  return (fs::path(KvDataConfig::fileSavePath) / key).string();
+}
 
 void EnsureSaveFolder() {
   std::error_code ec;
@@ -153,12 +157,14 @@ bool KvData::IsSafeFileKey(const std::string& key) {
   return key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-std::string KvData::FloatText(float value) { return fmt::format("{}", value); }
+std::string KvData::FloatText(float value) {
+  return fmt::format("{}", value);
+}
 
 std::string KvData::TypeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   std::string name = status == 0 && demangled ? demangled.get() : type.name();
   if (name.find('<') == std::string::npos) {
     if (size_t colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
@@ -170,10 +176,18 @@ void KvData::SetString(const std::string& key, const std::string& value) {
   for (Backend backend : WriteOrder(CurrentSaveType())) Write(backend, key, value);
 }
 
-void KvData::SetInt(const std::string& key, int32_t value) { SetString(key, std::to_string(value)); }
-void KvData::SetLong(const std::string& key, int64_t value) { SetString(key, std::to_string(value)); }
-void KvData::SetFloat(const std::string& key, float value) { SetString(key, FloatText(value)); }
-void KvData::SetBool(const std::string& key, bool value) { SetString(key, value ? "1" : "0"); }
+void KvData::SetInt(const std::string& key, int32_t value) {
+  SetString(key, std::to_string(value));
+}
+void KvData::SetLong(const std::string& key, int64_t value) {
+  SetString(key, std::to_string(value));
+}
+void KvData::SetFloat(const std::string& key, float value) {
+  SetString(key, FloatText(value));
+}
+void KvData::SetBool(const std::string& key, bool value) {
+  SetString(key, value ? "1" : "0");
+}
 
 std::string KvData::GetString(const std::string& key, const std::string& defaultValue) {
   std::string result = defaultValue;
@@ -204,10 +218,16 @@ bool KvData::HasKey(const std::string& key) {
   return SqlMgr::Instance()->HasKey(key) || engine::PlayerPrefs::HasKey(key);
 }
 
-void KvData::DeleteKey(const std::string& /*key*/) { Log::i("DeleteKey 暂时未实现"); }
+void KvData::DeleteKey(const std::string& /*key*/) {
+  Log::i("DeleteKey 暂时未实现");
+}
 
-void KvData::Open() { SqlMgr::Instance()->Init(); }
+void KvData::Open() {
+  SqlMgr::Instance()->Init();
+}
 
-void KvData::Close() { SqlMgr::Instance()->Clear(); }
+void KvData::Close() {
+  SqlMgr::Instance()->Clear();
+}
 
 }  // namespace Zelkor::Core

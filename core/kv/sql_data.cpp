@@ -53,17 +53,24 @@ bool SqlReader::Read() {
   return false;
 }
 
-bool SqlReader::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+bool SqlReader::IsNull(int column) const {
+  return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+}
 
 std::string SqlReader::GetString(int column) const {
   const unsigned char* text = sqlite3_column_text(stmt_, column);
   int size = sqlite3_column_bytes(stmt_, column);
-  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)) : std::string();
+  return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size))
+              : std::string();
 }
 
-int64_t SqlReader::GetInt64(int column) const { return sqlite3_column_int64(stmt_, column); }
+int64_t SqlReader::GetInt64(int column) const {
+  return sqlite3_column_int64(stmt_, column);
+}
 
-double SqlReader::GetDouble(int column) const { return sqlite3_column_double(stmt_, column); }
+double SqlReader::GetDouble(int column) const {
+  return sqlite3_column_double(stmt_, column);
+}
 
 // ---------------------------------------------------------------- opening
 
@@ -74,7 +81,8 @@ SqlData::SqlData()
     std::string connection = GetDataPath(PATH_DATABASE);
     std::string path = connection.substr(std::char_traits<char>::length(kUriPrefix));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
       std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       sqlite3_close_v2(db);
@@ -88,7 +96,9 @@ SqlData::SqlData()
   }
 }
 
-SqlData::~SqlData() { Close(); }
+SqlData::~SqlData() {
+  Close();
+}
 
 std::string SqlData::DatabaseFilePath() {
   return (fs::path(engine::Application::persistentDataPath()) / "zelkor/db" / "data.db").string();
@@ -107,7 +117,8 @@ std::string SqlData::GetDataPath(const std::string& databasePath) {
     // Copied beside the target first, so an interrupted copy never passes
     // for the one-time copy.
     const std::string partial = target + ".copy";
-    if (!FileUtil::CopyFile(legacy, partial, true)) throw std::runtime_error("cannot copy " + legacy);
+    if (!FileUtil::CopyFile(legacy, partial, true))
+      throw std::runtime_error("cannot copy " + legacy);
     fs::rename(partial, target);
   }
   return kUriPrefix + target;
@@ -123,7 +134,8 @@ void SqlData::Abandon(const std::string& why) {
 void SqlData::LoadData() {
   if (!IsOpen()) return;
   const Params name{{"@name", std::string(tableName)}};
-  auto count = QueryCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = @name", &name);
+  auto count =
+      QueryCount("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = @name", &name);
   if (!count) {
     // A damaged or foreign file: creating a table in it could overwrite
     // what is still there.
@@ -166,10 +178,12 @@ void SqlData::LoadData() {
 
 bool SqlData::ExistTable(const std::string& name) {
   const Params params{{"@name", name}};
-  return ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = @name", &params);
+  return ExecuteScalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = @name",
+                       &params);
 }
 
-void SqlData::SQL_CreateTable(const std::vector<std::string>& col, const std::vector<std::string>& colType) {
+void SqlData::SQL_CreateTable(const std::vector<std::string>& col,
+                              const std::vector<std::string>& colType) {
   if (col.size() != colType.size()) {
     Log::e("col Count != col Type Count.");
     return;
@@ -233,7 +247,8 @@ void SqlData::SetValue_Float(const std::string& key, float value) {
   dataHashTable_[key] = value;
 }
 
-std::string SqlData::GetValue_String(const std::string& key, const std::string& defaultValue) const {
+std::string SqlData::GetValue_String(const std::string& key,
+                                     const std::string& defaultValue) const {
   auto it = dataHashTable_.find(key);
   if (it == dataHashTable_.end()) return defaultValue;
   return std::visit(
@@ -275,20 +290,25 @@ N ConvertNumber(const SqlData::Value& value, N fallback, const std::string& key)
 
 int32_t SqlData::GetValue_Int(const std::string& key, int32_t defaultValue) const {
   auto it = dataHashTable_.find(key);
-  return it == dataHashTable_.end() ? defaultValue : ConvertNumber<int32_t>(it->second, defaultValue, key);
+  return it == dataHashTable_.end() ? defaultValue
+                                    : ConvertNumber<int32_t>(it->second, defaultValue, key);
 }
 
 int64_t SqlData::GetValue_Long(const std::string& key, int64_t defaultValue) const {
   auto it = dataHashTable_.find(key);
-  return it == dataHashTable_.end() ? defaultValue : ConvertNumber<int64_t>(it->second, defaultValue, key);
+  return it == dataHashTable_.end() ? defaultValue
+                                    : ConvertNumber<int64_t>(it->second, defaultValue, key);
 }
 
 float SqlData::GetValue_Float(const std::string& key, float defaultValue) const {
   auto it = dataHashTable_.find(key);
-  return it == dataHashTable_.end() ? defaultValue : ConvertNumber<float>(it->second, defaultValue, key);
+  return it == dataHashTable_.end() ? defaultValue
+                                    : ConvertNumber<float>(it->second, defaultValue, key);
 }
 
-bool SqlData::ContainsKey(const std::string& key) const { return dataHashTable_.count(key) > 0; }
+bool SqlData::ContainsKey(const std::string& key) const {
+  return dataHashTable_.count(key) > 0;
+}
 
 void SqlData::DeleteValue(const std::string& key) {
   dataHashTable_.erase(key);
@@ -297,15 +317,17 @@ void SqlData::DeleteValue(const std::string& key) {
 
 // ---------------------------------------------------------------- statements
 
-void SqlData::Insert(const std::string& key, EDataType type, const std::string& column, Param value) {
+void SqlData::Insert(const std::string& key, EDataType type, const std::string& column,
+                     Param value) {
   auto& sql = StringUtil::GetShareStringBuilder();
-  sql = fmt::format("INSERT INTO {} ({}, {}, {}) VALUES (@{}, {}, @{})", tableName, _KEY, _VALUE_TYPE, column,
-                    _KEY, static_cast<int>(type), column);
+  sql = fmt::format("INSERT INTO {} ({}, {}, {}) VALUES (@{}, {}, @{})", tableName, _KEY,
+                    _VALUE_TYPE, column, _KEY, static_cast<int>(type), column);
   const Params params{{"@" + _KEY, key}, {"@" + column, std::move(value)}};
   ExecuteNonQuery(sql, &params);
 }
 
-void SqlData::Update(const std::string& key, EDataType type, const std::string& column, Param value) {
+void SqlData::Update(const std::string& key, EDataType type, const std::string& column,
+                     Param value) {
   // The type code and every other value column are rewritten too, so the
   // row reads back as what was written last after the store reopens.
   auto& sql = StringUtil::GetShareStringBuilder();
@@ -389,7 +411,8 @@ bool SqlData::Prepare(const std::string& command, const Params* params, const ch
           if constexpr (std::is_same_v<V, std::nullptr_t>) {
             return sqlite3_bind_null(SqlCommand, index);
           } else if constexpr (std::is_same_v<V, std::string>) {
-            return sqlite3_bind_text(SqlCommand, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+            return sqlite3_bind_text(SqlCommand, index, v.data(), static_cast<int>(v.size()),
+                                     SQLITE_TRANSIENT);
           } else if constexpr (std::is_same_v<V, int64_t>) {
             return sqlite3_bind_int64(SqlCommand, index, v);
           } else {

@@ -61,7 +61,8 @@ class SqlData {
 
   void LoadData();
   bool ExistTable(const std::string& name);
-  void SQL_CreateTable(const std::vector<std::string>& col, const std::vector<std::string>& colType);
+  void SQL_CreateTable(const std::vector<std::string>& col,
+                       const std::vector<std::string>& colType);
 
   void SetValue_String(const std::string& key, const std::string& value);
   void SetValue_Int(const std::string& key, int32_t value);

@@ -44,6 +44,8 @@ void SqlMgr::DeleteValue(const std::string& key) {
   if (Usable(key)) playerData_->DeleteValue(key);
 }
 
-bool SqlMgr::HasKey(const std::string& key) { return Usable(key) && playerData_->ContainsKey(key); }
+bool SqlMgr::HasKey(const std::string& key) {
+  return Usable(key) && playerData_->ContainsKey(key);
+}
 
 }  // namespace Zelkor::Core

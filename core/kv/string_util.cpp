@@ -10,7 +10,8 @@ std::string& StringUtil::GetShareStringBuilder() {
   return SharedStringBuilder;
 }
 
-std::string StringUtil::Concat(const std::string& s1, const std::string& s2, const std::string& s3) {
+std::string StringUtil::Concat(const std::string& s1, const std::string& s2,
+                               const std::string& s3) {
   internalStringBuilder.clear();
   internalStringBuilder.append(s1).append(s2).append(s3);
   return internalStringBuilder;

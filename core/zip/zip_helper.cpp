@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 namespace Z_SDK {
 
-void ZipHelper::Logs(const std::string& message) { Log::w("ZipHelper", message); }
+void ZipHelper::Logs(const std::string& message) {
+  Log::w("ZipHelper", message);
+}
 
 bool ZipHelper::_ZipFile(const std::string& dirPath, const std::string& zipFilePath,
                          const std::optional<std::vector<std::string>>& excForder) {
@@ -36,15 +38,16 @@ bool ZipHelper::_ZipFile(const std::string& dirPath, const std::string& zipFileP
   return result.ok;
 }
 
-std::pair<bool, std::string> ZipHelper::_UnZip(const std::string& zipFile, const std::string& targetDirectory,
+std::pair<bool, std::string> ZipHelper::_UnZip(const std::string& zipFile,
+                                               const std::string& targetDirectory,
                                                const std::string& filter, bool overWrite) {
   ZipUnpack::Result result = ZipUnpack::UnpackArchive(zipFile, targetDirectory, filter, overWrite);
   if (!result.ok) Log::e("===解压错误:" + result.message);
   return {result.ok, result.message};
 }
 
-void ZipHelper::AsyncZip(const std::string& dirPath, const std::string& zipFilePath, ZipCallBack callBack,
-                         std::optional<std::vector<std::string>> excForder) {
+void ZipHelper::AsyncZip(const std::string& dirPath, const std::string& zipFilePath,
+                         ZipCallBack callBack, std::optional<std::vector<std::string>> excForder) {
   m_ZipFile = dirPath;
   m_ZipFilePath = zipFilePath;
   m_excForder = excForder;
@@ -52,18 +55,19 @@ void ZipHelper::AsyncZip(const std::string& dirPath, const std::string& zipFileP
   // The pool job only hands the work on, so long jobs do not hold one of
   // RunAsync's places.
   Loom::RunAsync([dirPath, zipFilePath, excForder = std::move(excForder), callback]() mutable {
-    core::ThreadPool::Shared().Post([dirPath, zipFilePath, excForder = std::move(excForder), callback] {
-      Logs("===开始异步压缩!");
-      bool ok = _ZipFile(dirPath, zipFilePath, excForder);
-      Loom::QueueOnMainThread([callback, ok] {
-        if (*callback) (*callback)(ok);
-      });
-    });
+    core::ThreadPool::Shared().Post(
+        [dirPath, zipFilePath, excForder = std::move(excForder), callback] {
+          Logs("===开始异步压缩!");
+          bool ok = _ZipFile(dirPath, zipFilePath, excForder);
+          Loom::QueueOnMainThread([callback, ok] {
+            if (*callback) (*callback)(ok);
+          });
+        });
   });
 }
 
-void ZipHelper::AsyncUnZip(const std::string& zipPath, const std::string& targetDir, UnZipCallBack callBack,
-                           const std::string& filterFileName) {
+void ZipHelper::AsyncUnZip(const std::string& zipPath, const std::string& targetDir,
+                           UnZipCallBack callBack, const std::string& filterFileName) {
   m_UnZipFile = zipPath;
   m_TargetDirectory = targetDir;
   _filterFileName = filterFileName;
@@ -80,7 +84,8 @@ void ZipHelper::AsyncUnZip(const std::string& zipPath, const std::string& target
   });
 }
 
-void ZipHelper::UnZip(const std::string& zipPath, const std::string& targetDir, UnZipCallBack callBack) {
+void ZipHelper::UnZip(const std::string& zipPath, const std::string& targetDir,
+                      UnZipCallBack callBack) {
   m_UnZipFile = zipPath;
   m_TargetDirectory = targetDir;
   IsMainUnZip = true;

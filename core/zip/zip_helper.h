@@ -17,19 +17,22 @@ class ZipHelper {
   // Packs `dirPath` into `zipFilePath` (empty: beside the folder, named
   // after it with ".zip"); folders named in `excForder` are left out at any
   // depth. The callback runs on the main thread.
-  static void AsyncZip(const std::string& dirPath, const std::string& zipFilePath, ZipCallBack callBack,
+  static void AsyncZip(const std::string& dirPath, const std::string& zipFilePath,
+                       ZipCallBack callBack,
                        std::optional<std::vector<std::string>> excForder = std::nullopt);
   // Unpacks on a worker; (true, "") or (false, why) on the main thread.
-  static void AsyncUnZip(const std::string& zipPath, const std::string& targetDir, UnZipCallBack callBack,
-                         const std::string& filterFileName = "");
+  static void AsyncUnZip(const std::string& zipPath, const std::string& targetDir,
+                         UnZipCallBack callBack, const std::string& filterFileName = "");
   // Unpacks on the calling thread with the filter of the last AsyncUnZip;
   // the callback runs before this returns.
-  static void UnZip(const std::string& zipPath, const std::string& targetDir, UnZipCallBack callBack);
+  static void UnZip(const std::string& zipPath, const std::string& targetDir,
+                    UnZipCallBack callBack);
 
   // The jobs themselves, run on the calling thread without delivering.
   static bool _ZipFile(const std::string& dirPath, const std::string& zipFilePath,
                        const std::optional<std::vector<std::string>>& excForder);
-  static std::pair<bool, std::string> _UnZip(const std::string& zipFile, const std::string& targetDirectory,
+  static std::pair<bool, std::string> _UnZip(const std::string& zipFile,
+                                             const std::string& targetDirectory,
                                              const std::string& filter, bool overWrite);
 
   static void Logs(const std::string& message);

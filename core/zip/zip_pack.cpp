@@ -26,7 +26,9 @@ constexpr char kEmptyArchive[22] = {'P', 'K', 5, 6};
 // once; larger ones are streamed by libzip so memory stays bounded.
 constexpr uintmax_t kInMemoryLimit = 8u << 20;
 
-std::string ArchiveError(zip_t* archive) { return zip_error_strerror(zip_get_error(archive)); }
+std::string ArchiveError(zip_t* archive) {
+  return zip_error_strerror(zip_get_error(archive));
+}
 
 struct FileToPack {
   std::string path;
@@ -50,8 +52,8 @@ struct Walk {
 };
 
 bool IsExcluded(const Walk& walk, const std::string& folderName) {
-  return walk.excluded &&
-         std::find(walk.excluded->begin(), walk.excluded->end(), folderName) != walk.excluded->end();
+  return walk.excluded && std::find(walk.excluded->begin(), walk.excluded->end(), folderName) !=
+                              walk.excluded->end();
 }
 
 // Lists every file under `folder` in the file system's order, a subfolder's
@@ -145,7 +147,8 @@ zip_int64_t DeflatedSource(void* userdata, void* data, zip_uint64_t len, zip_sou
       if (len < sizeof(zip_stat_t)) return -1;
       auto* st = static_cast<zip_stat_t*>(data);
       zip_stat_init(st);
-      st->valid = ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
+      st->valid =
+          ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
       st->size = file.size;
       st->comp_size = file.deflated.size();
       st->comp_method = ZIP_CM_DEFLATE;
@@ -161,8 +164,8 @@ zip_int64_t DeflatedSource(void* userdata, void* data, zip_uint64_t len, zip_sou
       return 2 * sizeof(int);
     }
     case ZIP_SOURCE_SUPPORTS:
-      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
       return -1;
   }
@@ -180,7 +183,8 @@ std::optional<std::string> AddEntry(zip_t* archive, FileToPack& file, time_t sta
     return "cannot add " + file.name + ": " + ArchiveError(archive);
   }
   auto i = static_cast<zip_uint64_t>(index);
-  if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 9) != 0 || zip_file_set_mtime(archive, i, stamp, 0) != 0) {
+  if (zip_set_file_compression(archive, i, ZIP_CM_DEFLATE, 9) != 0 ||
+      zip_file_set_mtime(archive, i, stamp, 0) != 0) {
     return "cannot set up " + file.name + ": " + ArchiveError(archive);
   }
   return std::nullopt;
@@ -197,7 +201,8 @@ Result PackFolder(const std::string& dirPath, const std::string& zipFilePath,
   DeflateAll(walk.files);
 
   if (walk.files.empty()) {
-    if (!engine::WriteFileAtomic(zipFilePath, std::string_view(kEmptyArchive, sizeof kEmptyArchive))) {
+    if (!engine::WriteFileAtomic(zipFilePath,
+                                 std::string_view(kEmptyArchive, sizeof kEmptyArchive))) {
       return {false, "cannot write " + zipFilePath};
     }
     return {true, ""};

@@ -35,8 +35,8 @@ struct Entry {
 };
 
 bool Skipped(const std::string& name) {
-  return name.find("__MACOSX") != std::string::npos || name.find(".DS_Store") != std::string::npos ||
-         name.find(".zip") != std::string::npos;
+  return name.find("__MACOSX") != std::string::npos ||
+         name.find(".DS_Store") != std::string::npos || name.find(".zip") != std::string::npos;
 }
 
 std::string WithSlashes(std::string name) {
@@ -48,14 +48,16 @@ std::string WithSlashes(std::string name) {
 // Makes each folder of `relative` under `root`, refusing to pass through a
 // link, so nothing is created outside the target. Folders it made are added
 // to `made`, so a failed unpack can take them away again.
-fs::path MakeConfinedFolders(const fs::path& root, const std::string& relative, std::vector<fs::path>& made) {
+fs::path MakeConfinedFolders(const fs::path& root, const std::string& relative,
+                             std::vector<fs::path>& made) {
   fs::path current = root;
   for (const auto& part : fs::path(relative)) {
     if (part.empty() || part == ".") continue;
     current /= part;
     std::error_code ec;
     fs::file_status status = fs::symlink_status(current, ec);
-    if (fs::is_symlink(status)) throw std::runtime_error("refused to extract through the link " + current.string());
+    if (fs::is_symlink(status))
+      throw std::runtime_error("refused to extract through the link " + current.string());
     if (!fs::exists(status)) {
       fs::create_directory(current);
       made.push_back(current);
@@ -89,7 +91,8 @@ Staged ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) 
   const fs::path partial =
       folder / (".zkpart-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
   zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
-  if (!file) throw std::runtime_error("cannot open entry " + entry.name + ": " + zip_strerror(archive));
+  if (!file)
+    throw std::runtime_error("cannot open entry " + entry.name + ": " + zip_strerror(archive));
   int fd = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (fd < 0) {
     zip_fclose(file);
@@ -122,7 +125,8 @@ Staged ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) 
     failure = "damaged entry " + entry.name + ": " + zip_error_strerror(&error);
     zip_error_fini(&error);
   }
-  if (::close(fd) != 0 && failure.empty()) failure = "cannot write " + target.string() + ": " + std::strerror(errno);
+  if (::close(fd) != 0 && failure.empty())
+    failure = "cannot write " + target.string() + ": " + std::strerror(errno);
   if (!failure.empty()) {
     std::error_code ec;
     fs::remove(partial, ec);
@@ -133,7 +137,8 @@ Staged ExtractEntry(zip_t* archive, const Entry& entry, const fs::path& folder) 
 
 Archive OpenArchive(const std::string& zipFile) {
   std::error_code ec;
-  if (!fs::is_regular_file(zipFile, ec)) throw std::runtime_error("Could not find file '" + zipFile + "'.");
+  if (!fs::is_regular_file(zipFile, ec))
+    throw std::runtime_error("Could not find file '" + zipFile + "'.");
   int code = 0;
   // No strict consistency check: it refuses archives that repeat a name,
   // which unpack with the first copy winning.
@@ -156,11 +161,13 @@ std::vector<Entry> PlanEntries(zip_t* archive, const std::string& filter) {
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
     const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
-    if (!raw) throw std::runtime_error(std::string("unreadable entry name: ") + zip_strerror(archive));
+    if (!raw)
+      throw std::runtime_error(std::string("unreadable entry name: ") + zip_strerror(archive));
     const std::string name = raw;
     if (Skipped(name)) continue;
     if (!filter.empty() && name.find(filter) == std::string::npos) continue;
-    if (!IsSafeEntryName(name)) throw std::runtime_error("refused entry outside the target folder: " + name);
+    if (!IsSafeEntryName(name))
+      throw std::runtime_error("refused entry outside the target folder: " + name);
     const std::string path = WithSlashes(name);
     const size_t slash = path.rfind('/');
     Entry entry{index, name, slash == std::string::npos ? "" : path.substr(0, slash + 1),
@@ -179,7 +186,8 @@ std::vector<Entry> PlanEntries(zip_t* archive, const std::string& filter) {
 bool IsSafeEntryName(const std::string& name) {
   if (name.empty()) return true;
   if (name.front() == '/' || name.front() == '\\') return false;
-  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') return false;
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+    return false;
   const std::string path = WithSlashes(name);
   size_t start = 0;
   while (start <= path.size()) {
@@ -191,8 +199,8 @@ bool IsSafeEntryName(const std::string& name) {
   return true;
 }
 
-Result UnpackArchive(const std::string& zipFile, const std::string& targetDirectory, const std::string& filter,
-                     bool overWrite) {
+Result UnpackArchive(const std::string& zipFile, const std::string& targetDirectory,
+                     const std::string& filter, bool overWrite) {
   std::vector<Staged> staged;
   std::vector<fs::path> made;
   try {

@@ -15,8 +15,8 @@ struct Result {
 
 // `filter` empty: every entry; else only names that contain it (see the
 // zip helper for the early stop).
-Result UnpackArchive(const std::string& zipFile, const std::string& targetDirectory, const std::string& filter,
-                     bool overWrite);
+Result UnpackArchive(const std::string& zipFile, const std::string& targetDirectory,
+                     const std::string& filter, bool overWrite);
 
 // Whether an entry name stays inside the target folder.
 bool IsSafeEntryName(const std::string& name);

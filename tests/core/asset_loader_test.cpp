@@ -43,8 +43,8 @@ std::string BundleBytes(const std::string& name, const std::map<std::string, std
   std::vector<core_tests::ZipBytesEntry> entries;
   bool first = true;
   for (const auto& [asset, text] : texts) {
-    index += (first ? "" : ", ") + std::string(R"({"name": ")") + asset + R"(", "type": "TextAsset", "file": "assets/)" +
-             asset + R"(.txt"})";
+    index += (first ? "" : ", ") + std::string(R"({"name": ")") + asset +
+             R"(", "type": "TextAsset", "file": "assets/)" + asset + R"(.txt"})";
     first = false;
     entries.emplace_back("assets/" + asset + ".txt", text);
   }
@@ -57,16 +57,17 @@ std::string BundleBytes(const std::string& name, const std::map<std::string, std
 class BundleServer {
  public:
   BundleServer() {
-    server_.Get(R"(/StreamingAssets/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
-      std::lock_guard lock(mutex_);
-      ++hits_[req.matches[1]];
-      auto it = files_.find(req.matches[1]);
-      if (it == files_.end()) {
-        res.status = 404;
-        return;
-      }
-      res.set_content(it->second, "application/octet-stream");
-    });
+    server_.Get(R"(/StreamingAssets/(.+))",
+                [this](const httplib::Request& req, httplib::Response& res) {
+                  std::lock_guard lock(mutex_);
+                  ++hits_[req.matches[1]];
+                  auto it = files_.find(req.matches[1]);
+                  if (it == files_.end()) {
+                    res.status = 404;
+                    return;
+                  }
+                  res.set_content(it->second, "application/octet-stream");
+                });
     // One request per connection, so stopping never waits on an idle one.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
@@ -200,7 +201,8 @@ TEST_F(AssetLoaderTest, FourthLoadWaitsForAFreePlace) {
   UseRemote("https://bundles.invalid", "");
   ASSERT_EQ(AssetMobile::maxReqCount, 3);
   std::vector<std::string> finished;
-  for (const char* name : {"a", "b", "c", "d"}) Asset::LoadABAsync(name, [&, name] { finished.push_back(name); });
+  for (const char* name : {"a", "b", "c", "d"})
+    Asset::LoadABAsync(name, [&, name] { finished.push_back(name); });
   EXPECT_EQ(AssetMobile::abReqQueue.size(), 3u);
   ASSERT_EQ(AssetMobile::assetReqList.size(), 1u);
   EXPECT_EQ(AssetMobile::assetReqList.front()->abName, "d");
@@ -218,7 +220,8 @@ TEST_F(AssetLoaderTest, FourthLoadWaitsForAFreePlace) {
 TEST_F(AssetLoaderTest, MissingBundleCompletesAsAFailedLoadAndALaterLoadTriesAgain) {
   InitAsset();
   int done = 0;
-  Asset::LoadABAsync("nope", [&] { ++done; }, [] { FAIL() << "the loader reports failures through completion"; });
+  Asset::LoadABAsync(
+      "nope", [&] { ++done; }, [] { FAIL() << "the loader reports failures through completion"; });
   FramesUntil([&] { return done == 1; });
   EXPECT_EQ(done, 1);
   EXPECT_FALSE(Asset::HasAb("nope"));
@@ -246,15 +249,15 @@ TEST_F(AssetLoaderTest, MissingSpriteBecomesTheTransparentMaskOtherTypesGiveNull
   ShipBundle("ui", {{"hello", "x"}});
   InitAsset();
   std::vector<std::string> got;
-  AssetAsync<engine::Sprite>::LoadRes("ui", "no_such_sprite", [&](std::shared_ptr<engine::Sprite> s) {
-    got.push_back(s ? s->name : "<null>");
-  });
-  AssetAsync<engine::Sprite>::LoadRes("missing_bundle", "icon", [&](std::shared_ptr<engine::Sprite> s) {
-    got.push_back(s ? s->name : "<null>");
-  });
-  AssetAsync<engine::TextAsset>::LoadRes("ui", "no_such_text", [&](std::shared_ptr<engine::TextAsset> t) {
-    got.push_back(t ? t->name() : "<null>");
-  });
+  AssetAsync<engine::Sprite>::LoadRes(
+      "ui", "no_such_sprite",
+      [&](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name : "<null>"); });
+  AssetAsync<engine::Sprite>::LoadRes(
+      "missing_bundle", "icon",
+      [&](std::shared_ptr<engine::Sprite> s) { got.push_back(s ? s->name : "<null>"); });
+  AssetAsync<engine::TextAsset>::LoadRes(
+      "ui", "no_such_text",
+      [&](std::shared_ptr<engine::TextAsset> t) { got.push_back(t ? t->name() : "<null>"); });
   auto* holder = engine::GameObject::Create("icon");
   auto* image = holder->AddComponent<engine::Image>();
   AssetAsync<engine::Sprite>::LoadRes("ui", "also_missing", image);
@@ -319,8 +322,9 @@ TEST_F(AssetLoaderTest, WaitingRoutineEndsWhenTheBundlesHaveLoaded) {
 TEST_F(AssetLoaderTest, ConfigReadsNameMd5ItemsAndSkipsMalformedOnes) {
   const std::string md5a = "0123456789abcdef0123456789abcdef";
   const std::string md5b = "FEDCBA9876543210FEDCBA9876543210";
-  ASSERT_TRUE(engine::WriteFileAtomic(resources_.File("abmd5.txt"),
-                                      "ui_main_" + md5a + ",font_" + md5b + ",,nounderscore,bad_123,\n"));
+  ASSERT_TRUE(
+      engine::WriteFileAtomic(resources_.File("abmd5.txt"),
+                              "ui_main_" + md5a + ",font_" + md5b + ",,nounderscore,bad_123,\n"));
   AssetConfig::Parse();
   EXPECT_TRUE(AssetConfig::ABNameMap->empty()) << "built-in requests read no map";
   AssetConfig::requestType = AssetConfig::AssetRequestEnum::Remote;
@@ -395,7 +399,8 @@ class AssetDownloadTest : public AssetLoaderTest {
     AssetConfig::ShowLog = true;
     const std::string good = BundleBytes("maps", {{"m", "old but good"}});
     const std::string tampered = BundleBytes("maps", {{"m", "tampered"}});
-    const std::string md5 = BundleDownload::Md5Hex(BundleBytes("maps", {{"m", "the real new one"}}));
+    const std::string md5 =
+        BundleDownload::Md5Hex(BundleBytes("maps", {{"m", "the real new one"}}));
     host.Put("maps_" + md5, tampered);
     fs::create_directories(data_dir() + "/abRes");
     ASSERT_TRUE(engine::WriteFileAtomic(data_dir() + "/abRes/maps", good));
@@ -429,7 +434,8 @@ TEST_F(AssetDownloadTest, WrongMd5IsNeitherStoredNorLoaded) {
 TEST_F(AssetDownloadTest, DISABLED_RightMd5IsStoredAndLoadedOverHttp) {
   BundleServer server;
   RightMd5IsStoredAndLoaded(server);
-  EXPECT_EQ(server.Hits("maps_" + BundleDownload::Md5Hex(BundleBytes("maps", {{"m", "remote map"}}))), 1);
+  EXPECT_EQ(
+      server.Hits("maps_" + BundleDownload::Md5Hex(BundleBytes("maps", {{"m", "remote map"}}))), 1);
 }
 
 TEST_F(AssetDownloadTest, DISABLED_WrongMd5IsNeitherStoredNorLoadedOverHttp) {
@@ -455,14 +461,21 @@ struct AddressCase {
 
 TEST(BundleAddress, OnlyHttpsOrLoopbackOrLocalFiles) {
   const std::vector<AddressCase> cases = {
-      {"https://cdn.example.com/a", true},    {"HTTPS://cdn.example.com/a", true},
-      {"http://127.0.0.1:8080/a", true},      {"http://localhost/a", true},
-      {"http://[::1]:9/a", true},             {"file:///data/a", true},
-      {"http://cdn.example.com/a", false},    {"http://127.0.0.1.evil.com/a", false},
-      {"http://localhost.evil.com/a", false}, {"ftp://127.0.0.1/a", false},
-      {"https:///nohost", false},             {"http://user@evil.com/a", false},
+      {"https://cdn.example.com/a", true},
+      {"HTTPS://cdn.example.com/a", true},
+      {"http://127.0.0.1:8080/a", true},
+      {"http://localhost/a", true},
+      {"http://[::1]:9/a", true},
+      {"file:///data/a", true},
+      {"http://cdn.example.com/a", false},
+      {"http://127.0.0.1.evil.com/a", false},
+      {"http://localhost.evil.com/a", false},
+      {"ftp://127.0.0.1/a", false},
+      {"https:///nohost", false},
+      {"http://user@evil.com/a", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(BundleDownload::IsAllowedAddress(c.url), c.allowed) << c.url;
+  for (const auto& c : cases)
+    EXPECT_EQ(BundleDownload::IsAllowedAddress(c.url), c.allowed) << c.url;
 }
 
 TEST(BundleCachePath, NamesThatLeaveTheCacheAreRefused) {

@@ -34,7 +34,9 @@ class KvDataTest : public testing_support::RuntimeTest {
     RuntimeTest::TearDown();
   }
   static void Use(int saveType) { KvDataConfig::saveType = static_cast<KvDataSaveType>(saveType); }
-  std::string KeyFile(const std::string& key) const { return KvDataConfig::fileSavePath + "/" + key; }
+  std::string KeyFile(const std::string& key) const {
+    return KvDataConfig::fileSavePath + "/" + key;
+  }
   bool InFile(const std::string& key) const { return fs::exists(KeyFile(key)); }
   static bool InPrefs(const std::string& key) { return engine::PlayerPrefs::HasKey(key); }
   static bool InSql(const std::string& key) { return SqlMgr::Instance()->HasKey(key); }
@@ -83,7 +85,8 @@ TEST_F(KvDataTest, ReadsFallBackInOrderWhileTheResultIsTheDefault) {
   SqlMgr::Instance()->SetString("k", "sql");
   Use(14);
   EXPECT_EQ(KvData::GetString("k", "d"), "sql");
-  ASSERT_TRUE(engine::WriteFileAtomic((fs::create_directories(KvDataConfig::fileSavePath), KeyFile("k")), "file"));
+  ASSERT_TRUE(engine::WriteFileAtomic(
+      (fs::create_directories(KvDataConfig::fileSavePath), KeyFile("k")), "file"));
   EXPECT_EQ(KvData::GetString("k", "d"), "file");
   Use(3);
   EXPECT_EQ(KvData::GetString("k", "d"), "file");
@@ -121,8 +124,8 @@ struct NumberReadCase {
 
 TEST_F(KvDataTest, StoredTextsReadAsNumbersAndFlags) {
   const std::vector<NumberReadCase> cases = {
-      {"7.9", 7, false}, {"abc", 0, false}, {"true", 0, false}, {"1", 1, true},
-      {"1.2.3", 0, false}, {"", 0, false},  {"-3", -3, false},
+      {"7.9", 7, false},   {"abc", 0, false}, {"true", 0, false}, {"1", 1, true},
+      {"1.2.3", 0, false}, {"", 0, false},    {"-3", -3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("stored \"" + c.stored + "\"");
@@ -158,7 +161,8 @@ TEST_F(KvDataTest, UnsafeFileKeysAreRefusedAndNothingLeavesTheFolder) {
   // A file beside the save folder that a key could otherwise reach.
   const std::string outside = data_dir() + "/k";
   ASSERT_TRUE(engine::WriteFileAtomic(outside, "precious"));
-  const std::vector<std::string> keys = {"../k", "..", ".", "a/b", "a\\b", "/abs", "", std::string("x\0y", 3)};
+  const std::vector<std::string> keys = {"../k", "..",   ".", "a/b",
+                                         "a\\b", "/abs", "",  std::string("x\0y", 3)};
   for (const auto& key : keys) {
     SCOPED_TRACE(key);
     int errors = CountLogs(engine::LogType::Error);

@@ -33,7 +33,8 @@ class SqlStoreTest : public testing_support::RuntimeTest {
   std::string legacy() const { return data_dir() + "/zelkor/zelkor.db"; }
   core_tests::Rows Rows(const std::string& where = "") {
     return core_tests::QuerySqlite(
-        db(), "SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data " + where);
+        db(),
+        "SELECT key, valueType, valueInt, valueString, valueFloat, valueLong FROM data " + where);
   }
 };
 
@@ -50,7 +51,8 @@ TEST_F(SqlStoreTest, NewFileGetsTheTableExactlyAsLaidOut) {
     EXPECT_EQ(columns[i][3], "0") << "no NOT NULL";
     EXPECT_EQ(columns[i][5], "0") << "no primary key";
   }
-  EXPECT_TRUE(core_tests::QuerySqlite(db(), "SELECT name FROM sqlite_master WHERE type = 'index'").empty());
+  EXPECT_TRUE(
+      core_tests::QuerySqlite(db(), "SELECT name FROM sqlite_master WHERE type = 'index'").empty());
   EXPECT_TRUE(mgr().playerData()->dataHashTable().empty());
 }
 
@@ -64,13 +66,16 @@ TEST_F(SqlStoreTest, EachTypeFillsOnlyItsColumnAndReadsBackAfterReopening) {
 
   auto rows = Rows("ORDER BY key");
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[0], (std::vector<std::string>{"L", "3", "<null>", "<null>", "<null>", "9223372036854775807"}));
+  EXPECT_EQ(rows[0], (std::vector<std::string>{"L", "3", "<null>", "<null>", "<null>",
+                                               "9223372036854775807"}));
   EXPECT_EQ(rows[1][1], "4");
   EXPECT_EQ(rows[1][2], "<null>");
   EXPECT_EQ(rows[2], (std::vector<std::string>{"i", "2", "-42", "<null>", "<null>", "<null>"}));
-  EXPECT_EQ(rows[3], (std::vector<std::string>{"l", "3", "<null>", "<null>", "<null>", "-9223372036854775808"}));
+  EXPECT_EQ(rows[3], (std::vector<std::string>{"l", "3", "<null>", "<null>", "<null>",
+                                               "-9223372036854775808"}));
   EXPECT_EQ(rows[4], (std::vector<std::string>{"s", "1", "<null>", "text", "<null>", "<null>"}));
-  auto long_type = core_tests::QuerySqlite(db(), "SELECT typeof(valueLong) FROM data WHERE key = 'l'");
+  auto long_type =
+      core_tests::QuerySqlite(db(), "SELECT typeof(valueLong) FROM data WHERE key = 'l'");
   EXPECT_EQ(long_type[0][0], "text");
 
   Reopen();
@@ -113,7 +118,8 @@ TEST_F(SqlStoreTest, EveryTypeChangeRewritesTheRow) {
 }
 
 TEST_F(SqlStoreTest, KeysWithQuotesAndSqlTextRoundTripAndDelete) {
-  const std::vector<std::string> keys = {"it's", "a''b", "x'); DROP TABLE data; --", "@key", "\"quoted\"", "雪"};
+  const std::vector<std::string> keys = {"it's", "a''b",       "x'); DROP TABLE data; --",
+                                         "@key", "\"quoted\"", "雪"};
   Reopen();
   for (size_t i = 0; i < keys.size(); ++i) mgr().SetString(keys[i], "v'" + std::to_string(i));
   Reopen();
@@ -129,14 +135,15 @@ TEST_F(SqlStoreTest, KeysWithQuotesAndSqlTextRoundTripAndDelete) {
 }
 
 TEST_F(SqlStoreTest, LoadingSkipsUnknownTypesAndLaterRowsWin) {
-  ASSERT_TRUE(core_tests::ExecSqlite(
-      db(),
-      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
-      "valueLong TEXT);"
-      "INSERT INTO data VALUES ('dup', 1, NULL, 'first', NULL, NULL);"
-      "INSERT INTO data VALUES ('dup', 2, 9, NULL, NULL, NULL);"
-      "INSERT INTO data VALUES ('odd', 7, 1, 'x', NULL, NULL);"
-      "INSERT INTO data VALUES ('badlong', 3, NULL, NULL, NULL, 'abc');"));
+  ASSERT_TRUE(
+      core_tests::ExecSqlite(db(),
+                             "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, "
+                             "valueString TEXT, valueFloat REAL, "
+                             "valueLong TEXT);"
+                             "INSERT INTO data VALUES ('dup', 1, NULL, 'first', NULL, NULL);"
+                             "INSERT INTO data VALUES ('dup', 2, 9, NULL, NULL, NULL);"
+                             "INSERT INTO data VALUES ('odd', 7, 1, 'x', NULL, NULL);"
+                             "INSERT INTO data VALUES ('badlong', 3, NULL, NULL, NULL, 'abc');"));
   Reopen();
   EXPECT_EQ(mgr().GetInt("dup", 0), 9);
   EXPECT_FALSE(mgr().HasKey("odd"));
@@ -180,7 +187,8 @@ TEST_F(SqlStoreTest, ClearLetsGoOfTheFile) {
 TEST_F(SqlStoreTest, LegacyFileIsCopiedOnceAndKept) {
   ASSERT_TRUE(core_tests::ExecSqlite(
       legacy(),
-      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
+      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, "
+      "valueFloat REAL, "
       "valueLong TEXT); INSERT INTO data VALUES ('old', 1, NULL, 'legacy', NULL, NULL);"));
   auto legacy_bytes = engine::ReadFile(legacy());
   Reopen();
@@ -198,10 +206,13 @@ TEST_F(SqlStoreTest, LegacyFileIsCopiedOnceAndKept) {
 
 TEST_F(SqlStoreTest, ExistingTargetIsUsedWhenTheLegacyFileIsThereToo) {
   const std::string schema =
-      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
+      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, "
+      "valueFloat REAL, "
       "valueLong TEXT);";
-  ASSERT_TRUE(core_tests::ExecSqlite(legacy(), schema + "INSERT INTO data VALUES ('k', 1, NULL, 'legacy', NULL, NULL);"));
-  ASSERT_TRUE(core_tests::ExecSqlite(db(), schema + "INSERT INTO data VALUES ('k', 1, NULL, 'target', NULL, NULL);"));
+  ASSERT_TRUE(core_tests::ExecSqlite(
+      legacy(), schema + "INSERT INTO data VALUES ('k', 1, NULL, 'legacy', NULL, NULL);"));
+  ASSERT_TRUE(core_tests::ExecSqlite(
+      db(), schema + "INSERT INTO data VALUES ('k', 1, NULL, 'target', NULL, NULL);"));
   Reopen();
   EXPECT_EQ(mgr().GetString("k", ""), "target");
   EXPECT_TRUE(fs::exists(legacy()));
@@ -215,12 +226,13 @@ struct DamagedFile {
 TEST_F(SqlStoreTest, DamagedFilesFailClearlyAndAreLeftAsTheyWere) {
   // A real database with a few pages, then cut short in different ways.
   const std::string schema =
-      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, valueFloat REAL, "
+      "CREATE TABLE data (key TEXT, valueType INTEGER, valueInt INTEGER, valueString TEXT, "
+      "valueFloat REAL, "
       "valueLong TEXT);";
   std::string fill;
   for (int i = 0; i < 200; ++i) {
-    fill += "INSERT INTO data VALUES ('k" + std::to_string(i) + "', 1, NULL, '" + std::string(100, 'x') +
-            "', NULL, NULL);";
+    fill += "INSERT INTO data VALUES ('k" + std::to_string(i) + "', 1, NULL, '" +
+            std::string(100, 'x') + "', NULL, NULL);";
   }
   ASSERT_TRUE(core_tests::ExecSqlite(db(), "BEGIN;" + schema + fill + "COMMIT;"));
   const std::string whole = *engine::ReadFile(db());

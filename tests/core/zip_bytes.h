@@ -11,7 +11,8 @@
 namespace core_tests {
 
 struct ZipBytesEntry {
-  ZipBytesEntry(std::string name, std::string data, uint32_t unixMode = 0, std::optional<uint32_t> crc = {})
+  ZipBytesEntry(std::string name, std::string data, uint32_t unixMode = 0,
+                std::optional<uint32_t> crc = {})
       : name(std::move(name)), data(std::move(data)), unixMode(unixMode), crc(crc) {}
   std::string name;
   std::string data;

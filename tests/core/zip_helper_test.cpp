@@ -72,14 +72,17 @@ class ZipHelperTest : public testing_support::RuntimeTest {
   bool Zip(const std::string& dir, const std::string& zip,
            std::optional<std::vector<std::string>> excluded = std::nullopt) {
     std::optional<bool> result;
-    ZipHelper::AsyncZip(dir, zip, [&](bool ok) { result = ok; }, std::move(excluded));
+    ZipHelper::AsyncZip(
+        dir, zip, [&](bool ok) { result = ok; }, std::move(excluded));
     WaitUntil([&] { return result.has_value(); });
     return result.value_or(false);
   }
-  std::pair<bool, std::string> Unzip(const std::string& zip, const std::string& dir, const std::string& filter = "") {
+  std::pair<bool, std::string> Unzip(const std::string& zip, const std::string& dir,
+                                     const std::string& filter = "") {
     std::optional<std::pair<bool, std::string>> result;
-    ZipHelper::AsyncUnZip(zip, dir, [&](bool ok, const std::string& message) { result.emplace(ok, message); },
-                          filter);
+    ZipHelper::AsyncUnZip(
+        zip, dir, [&](bool ok, const std::string& message) { result.emplace(ok, message); },
+        filter);
     WaitUntil([&] { return result.has_value(); });
     return result.value_or(std::make_pair(false, std::string("no result")));
   }
@@ -198,14 +201,17 @@ TEST_F(ZipHelperTest, UnzipSkipsMacFoldersDsStoreAndInnerArchives) {
 TEST_F(ZipHelperTest, AndroidIsWrittenAsZipAndroid) {
   auto zip = WriteZip("in.zip", {{"dir/Android", "a"}, {"Android", "b"}, {"dir/Android.txt", "c"}});
   ASSERT_TRUE(Unzip(zip, Dir("dest")).first);
-  EXPECT_EQ(ReadTree(Dir("dest")),
-            (Tree{{"dir/", ""}, {"dir/ZipAndroid", "a"}, {"ZipAndroid", "b"}, {"dir/Android.txt", "c"}}));
+  EXPECT_EQ(
+      ReadTree(Dir("dest")),
+      (Tree{{"dir/", ""}, {"dir/ZipAndroid", "a"}, {"ZipAndroid", "b"}, {"dir/Android.txt", "c"}}));
 }
 
 TEST_F(ZipHelperTest, FirstCopyOfADuplicatedEntryWins) {
-  auto zip = WriteZip("in.zip", {{"save/k.txt", "first"}, {"other.txt", "o"}, {"save/k.txt", "second"}});
+  auto zip =
+      WriteZip("in.zip", {{"save/k.txt", "first"}, {"other.txt", "o"}, {"save/k.txt", "second"}});
   ASSERT_TRUE(Unzip(zip, Dir("dest")).first);
-  EXPECT_EQ(ReadTree(Dir("dest")), (Tree{{"save/", ""}, {"save/k.txt", "first"}, {"other.txt", "o"}}));
+  EXPECT_EQ(ReadTree(Dir("dest")),
+            (Tree{{"save/", ""}, {"save/k.txt", "first"}, {"other.txt", "o"}}));
 }
 
 TEST_F(ZipHelperTest, FolderEntriesRecreateEmptyFolders) {
@@ -232,7 +238,8 @@ TEST_F(ZipHelperTest, UnzipReplacesExistingFiles) {
 TEST_F(ZipHelperTest, FilterKeepsMatchingNamesAndAFolderFilterStopsAtTheFirstMatch) {
   auto zip = WriteZip("in.zip", {{"a/one.txt", "1"}, {"b/one.txt", "2"}, {"a/two.txt", "3"}});
   ASSERT_TRUE(Unzip(zip, Dir("plain"), "one.txt").first);
-  EXPECT_EQ(ReadTree(Dir("plain")), (Tree{{"a/", ""}, {"a/one.txt", "1"}, {"b/", ""}, {"b/one.txt", "2"}}));
+  EXPECT_EQ(ReadTree(Dir("plain")),
+            (Tree{{"a/", ""}, {"a/one.txt", "1"}, {"b/", ""}, {"b/one.txt", "2"}}));
   ASSERT_TRUE(Unzip(zip, Dir("folder"), "/one.txt").first);
   EXPECT_EQ(ReadTree(Dir("folder")), (Tree{{"a/", ""}, {"a/one.txt", "1"}}));
 }
@@ -254,7 +261,8 @@ struct BadArchive {
 };
 
 TEST_F(ZipHelperTest, BadArchivesFailClearlyAndWriteNothingOutsideOrOverExistingFiles) {
-  const std::string valid = BuildZip({{"keep.txt", "from archive"}, {"more.txt", std::string(4000, 'm')}});
+  const std::string valid =
+      BuildZip({{"keep.txt", "from archive"}, {"more.txt", std::string(4000, 'm')}});
   const std::vector<BadArchive> cases = {
       {"not a zip", "this is not an archive at all"},
       {"empty file", ""},
@@ -278,7 +286,8 @@ TEST_F(ZipHelperTest, BadArchivesFailClearlyAndWriteNothingOutsideOrOverExisting
     auto [ok, message] = Unzip(sandbox + "/in.zip", sandbox + "/dest");
     EXPECT_FALSE(ok);
     EXPECT_FALSE(message.empty());
-    EXPECT_EQ(ReadTree(sandbox), (Tree{{"dest/", ""}, {"dest/keep.txt", "precious"}, {"in.zip", c.bytes}}));
+    EXPECT_EQ(ReadTree(sandbox),
+              (Tree{{"dest/", ""}, {"dest/keep.txt", "precious"}, {"in.zip", c.bytes}}));
   }
   EXPECT_FALSE(fs::exists("/tmp/escaped.txt"));
   EXPECT_FALSE(fs::exists(data_dir() + "/escaped.txt"));
@@ -317,12 +326,13 @@ struct EntryNameCase {
 
 TEST(ZipEntryNames, OnlyNamesInsideTheTargetAreSafe) {
   const std::vector<EntryNameCase> cases = {
-      {"a.txt", true},        {"a/b/c", true},       {"dir/", true},         {"..a/b..", true},
-      {"./x", true},          {"", true},            {"..", false},          {"../x", false},
-      {"a/../x", false}, {"a/..", false},    {"/x", false},          {"\\x", false},
-      {"..\\x", false},       {"a\\..\\..\\x", false}, {"C:x", false},       {"c:/x", false},
+      {"a.txt", true}, {"a/b/c", true}, {"dir/", true},   {"..a/b..", true},       {"./x", true},
+      {"", true},      {"..", false},   {"../x", false},  {"a/../x", false},       {"a/..", false},
+      {"/x", false},   {"\\x", false},  {"..\\x", false}, {"a\\..\\..\\x", false}, {"C:x", false},
+      {"c:/x", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Z_SDK::ZipUnpack::IsSafeEntryName(c.name), c.safe) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(Z_SDK::ZipUnpack::IsSafeEntryName(c.name), c.safe) << c.name;
 }
 
 class ZipHelperThreadTest : public ZipHelperTest {};
@@ -334,18 +344,25 @@ TEST_F(ZipHelperThreadTest, OverlappingJobsEachGetTheirOwnCallback) {
   auto bad = WriteZip("bad.zip", {{"../x", "x"}});
 
   std::map<std::string, std::string> results;
-  ZipHelper::AsyncZip(Dir("one"), Dir("one.zip"), [&](bool ok) { results["zip one"] = ok ? "ok" : "fail"; });
-  ZipHelper::AsyncZip(Dir("missing"), Dir("m.zip"), [&](bool ok) { results["zip missing"] = ok ? "ok" : "fail"; });
-  ZipHelper::AsyncZip(Dir("two"), Dir("two.zip"), [&](bool ok) { results["zip two"] = ok ? "ok" : "fail"; });
-  ZipHelper::AsyncUnZip(good, Dir("g"), [&](bool ok, const std::string&) { results["unzip good"] = ok ? "ok" : "fail"; });
-  ZipHelper::AsyncUnZip(bad, Dir("b"), [&](bool ok, const std::string&) { results["unzip bad"] = ok ? "ok" : "fail"; });
+  ZipHelper::AsyncZip(Dir("one"), Dir("one.zip"),
+                      [&](bool ok) { results["zip one"] = ok ? "ok" : "fail"; });
+  ZipHelper::AsyncZip(Dir("missing"), Dir("m.zip"),
+                      [&](bool ok) { results["zip missing"] = ok ? "ok" : "fail"; });
+  ZipHelper::AsyncZip(Dir("two"), Dir("two.zip"),
+                      [&](bool ok) { results["zip two"] = ok ? "ok" : "fail"; });
+  ZipHelper::AsyncUnZip(good, Dir("g"), [&](bool ok, const std::string&) {
+    results["unzip good"] = ok ? "ok" : "fail";
+  });
+  ZipHelper::AsyncUnZip(bad, Dir("b"), [&](bool ok, const std::string&) {
+    results["unzip bad"] = ok ? "ok" : "fail";
+  });
   WaitUntil([&] { return results.size() == 5; });
 
   EXPECT_EQ(results, (std::map<std::string, std::string>{{"zip one", "ok"},
-                                                          {"zip missing", "fail"},
-                                                          {"zip two", "ok"},
-                                                          {"unzip good", "ok"},
-                                                          {"unzip bad", "fail"}}));
+                                                         {"zip missing", "fail"},
+                                                         {"zip two", "ok"},
+                                                         {"unzip good", "ok"},
+                                                         {"unzip bad", "fail"}}));
   EXPECT_EQ(core_tests::ZipEntryNames(Dir("one.zip")), std::vector<std::string>{"1.txt"});
   EXPECT_EQ(core_tests::ZipEntryNames(Dir("two.zip")), std::vector<std::string>{"2.txt"});
   EXPECT_EQ(ReadTree(Dir("g")), (Tree{{"g.txt", "g"}}));
@@ -355,7 +372,8 @@ TEST_F(ZipHelperThreadTest, ResultsArriveOnTheMainThreadInALaterFrame) {
   WriteTree(Dir("save"), {{"f", "x"}});
   const auto main_id = std::this_thread::get_id();
   std::optional<std::thread::id> ran_on;
-  ZipHelper::AsyncZip(Dir("save"), Dir("out.zip"), [&](bool) { ran_on = std::this_thread::get_id(); });
+  ZipHelper::AsyncZip(Dir("save"), Dir("out.zip"),
+                      [&](bool) { ran_on = std::this_thread::get_id(); });
   EXPECT_FALSE(ran_on.has_value());
   WaitUntil([&] { return ran_on.has_value(); });
   EXPECT_EQ(*ran_on, main_id);
