@@ -166,4 +166,5 @@ void GameDataManager::ResetForTests() {
   AdMaxCount = 200000;
   AdMaxCount1 = 100000;
   OnHpStored = nullptr;
+  ResetProgressForTests();
 }
