@@ -429,18 +429,35 @@ TEST_F(AssetDownloadTest, WrongMd5IsNeitherStoredNorLoaded) {
   WrongMd5IsNeitherStoredNorLoaded(host);
 }
 
-// Over HTTP from the loopback stand-in. Off until the HTTP client stops
-// freeing its transfer while the request routine still reads it.
-TEST_F(AssetDownloadTest, DISABLED_RightMd5IsStoredAndLoadedOverHttp) {
+// Over HTTP from the loopback stand-in.
+TEST_F(AssetDownloadTest, RightMd5IsStoredAndLoadedOverHttp) {
   BundleServer server;
   RightMd5IsStoredAndLoaded(server);
   EXPECT_EQ(
       server.Hits("maps_" + BundleDownload::Md5Hex(BundleBytes("maps", {{"m", "remote map"}}))), 1);
 }
 
-TEST_F(AssetDownloadTest, DISABLED_WrongMd5IsNeitherStoredNorLoadedOverHttp) {
+TEST_F(AssetDownloadTest, WrongMd5IsNeitherStoredNorLoadedOverHttp) {
   BundleServer server;
   WrongMd5IsNeitherStoredNorLoaded(server);
+}
+
+TEST_F(AssetDownloadTest, BundleMissingOnTheServerCompletesAsAFailedLoad) {
+  BundleServer server;
+  const std::string md5 = "0123456789abcdef0123456789abcdef";
+  UseRemote(server.url(), "maps_" + md5);
+  int done = 0;
+  Asset::LoadABAsync("maps", [&] { ++done; });
+  FramesUntil([&] { return done > 0; });
+  Frames(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(Asset::HasAb("maps"));
+  EXPECT_FALSE(Asset::IsLoading("maps"));
+  // The client's own one re-run after a first error, then no more.
+  EXPECT_EQ(server.Hits("maps_" + md5), 2);
+  EXPECT_FALSE(fs::exists(data_dir() + "/abRes/maps"));
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey("md5_maps"));
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "==AssetBundle [maps] 未能加载成功!"), 1);
 }
 
 TEST_F(AssetLoaderTest, PlainHttpToARemoteHostIsRefused) {
