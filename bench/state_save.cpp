@@ -59,7 +59,7 @@ void Cipher(benchmark::State& state, const std::string& name, const std::string&
 
 void Plain(benchmark::State& state, const std::string& name, const std::string& text) {
   std::string path = Folder() + "//" + name + ".plain";
-  for (auto _ : state) benchmark::DoNotOptimize(engine::WriteFileAtomic(path, text));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::TryWriteFileAtomic(path, text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
