@@ -49,6 +49,7 @@ void GameDataManager::set_HP(int value) {
                          " <----->修改体力为:" + std::to_string(value));
       SaveSetting(SettingKeys::HP, std::to_string(value));
     }
+    UpdateHpClock(value < 0 ? 0 : value);
     if (OnHpStored) OnHpStored();
   }
   PostStateNotification(NotificationName::RefreshHP);

@@ -6,7 +6,9 @@
 #include "game/state/tip_manager.h"
 
 void GameDataManager::LoadHints() {
-  if (TipManager* tm = TipManager::Instance()) tm->Init("TipConsume", "Tipsword", "GameTips");
+  // The hint component keeps its own bought list in a file of its own: its
+  // layout must never replace the store's "GameTips".
+  if (TipManager* tips = TipManager::Instance()) tips->Init("TipConsume", "Tipsword", TipManager::kSaveName);
   tipData = std::make_shared<TipData>();
   if (auto text = GameDataAssets::Load("TipConsume")) {
     try {

@@ -168,4 +168,5 @@ void GameDataManager::ResetForTests() {
   AdMaxCount = 200000;
   AdMaxCount1 = 100000;
   OnHpStored = nullptr;
+  ResetProgressForTests();
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/state/case_back_data.h"
 #include "game/state/chat_ids.h"
@@ -29,6 +30,8 @@
 class GameDataManager {
  public:
   static GameDataManager& Instance();
+  // The instance when it has been made, else nullptr (never makes one).
+  static GameDataManager* InstanceIfMade() { return m_Instance.get(); }
   // The start-up load, once per run after the bundles are loaded.
   static void Init();
   // Step 2 of Init: reads the "Setting" record.
@@ -105,6 +108,97 @@ class GameDataManager {
   static std::string GetData(const std::string& Key, const std::string& DefaultValue);
   static void SaveOperationData(const std::string& Key, const std::string& value);
 
+  // ---- Per-mission progress, the tutorial and chat flags, case replay ----
+  // Loads the slot of a mission (any value; 11 is the hub's slot).
+  static void InitMissinData(int MissionIndex);
+  static void SaveData(const std::string& Key, const std::string& Value);
+  static void SaveOperationData();
+  static void SaveOperationDataOfMemory(const std::string& Key);
+  static void SaveArrayData(const std::string& Key, const std::vector<std::string>& Values);
+  static void DeleteArrayData(const std::string& Key, const std::vector<std::string>& Values);
+  static bool ContainsArrayData(const std::string& Key, const std::vector<std::string>& Values);
+  static void ClearMissionDatas(int MissionIndex);
+
+  std::shared_ptr<Clue> GetMissionClue(const std::string& clueID) const;
+  std::vector<std::shared_ptr<Clue>> GetMissionClues() const;
+  std::shared_ptr<Clue> AddClue(const std::string& clueID, bool save);
+  void AddClues(const std::vector<std::string>& Values);
+  bool IsCluesAnalyzeOk(const std::string& clueID) const;
+  bool IsMissionClueAnalyzeAll() const;
+  void ClearMissionClues();
+  void SaveMissionClues();
+
+  void AddReason(const std::string& reasonID, bool save);
+  std::shared_ptr<Reason> GetMissionReasonByID(const std::string& clueID) const;
+  std::shared_ptr<Reason> GetReasonById(const std::string& ID) const;
+  std::vector<std::shared_ptr<Reason>> GetMissionReason() const;
+  void SaveMissionReason();
+  bool HaveReasonMapData() const;
+  void AddReasonMapData(const ReasonMapData& data);
+
+  std::shared_ptr<RoleInfo> GetMissionRoleByID(const std::string& roleID) const;
+  std::shared_ptr<RoleInfo> AddRole(const std::string& RoleID, bool save);
+  std::string GetRoleNameByID(const std::string& RoleID) const;
+  std::vector<std::shared_ptr<RoleInfo>> GetMissionRole() const;
+  void SaveMissionCharacter();
+
+  std::shared_ptr<GuessDataInfo> GetGuessDataInfo(const std::string& guessId) const;
+  std::shared_ptr<GuessDataInfo> GetMissionGuessInfoByID(const std::string& guessId) const;
+  std::vector<std::shared_ptr<GuessDataInfo>> GetMissionGuess() const;
+  std::shared_ptr<GuessDataInfo> AddGuess(const std::string& guessId, bool save);
+  void RemoveMissionGuess(const std::string& guessId);
+  void SaveMissionGuessData();
+
+  std::shared_ptr<GuessReasonMapItem> GetMissionGuessMapDataByID(const std::string& guessId) const;
+  void NewGuessMap(const std::string& guessId);
+  std::shared_ptr<GuessReasonMapItem> AddGuessMap(const std::shared_ptr<GuessReasonMapItem>& item);
+  void RemoveMissionGuessMapData(const std::string& guessId);
+  void SaveMissionGuessMapData();
+  std::vector<std::shared_ptr<GuessReasonMapItem>> GetMissionVerifyMapData() const;
+  bool IsMissionGuessVerify(const std::string& ID) const;
+  bool IsMissionGuessAllVerify() const;
+  bool IsAllGuessOk() const;
+  std::shared_ptr<CloseCaseInfo> GetCloseCaseData() const;
+
+  static bool GetGuideData(const std::string& key, bool isCaseBack);
+  static bool IsGuideOk();
+  static void SaveGuideData(const std::string& key);
+  void ClearGuide();
+  static bool GetWatchChatData(const std::string& Key);
+  static void SaveWatchChatData(const std::string& Key);
+  static void ClearSayChatData();
+
+  // ---- Game clocks: stamina, analyses, video windows, sign-in ----
+  // The per-frame step while a case is open.
+  void Update();
+  // Offline stamina catch-up.
+  static void InitTimeData();
+  static int64_t HPOverTime();
+  static void set_HPOverTime(int64_t value);
+  static int64_t OutGameTime();
+  static void set_OutGameTime(int64_t value);
+  static int64_t FOverTime();
+  static void set_FOverTime(int64_t value);
+  void AddAnalyzeingClue(const std::string& clueID);
+  void RemoveAnalyzeingClue(const std::string& clueID);
+  int GetAnalyzeingCount() const;
+  std::string GetAnalyzeingClueByIndex(int index) const;
+  std::shared_ptr<Clue> GetAnalyzeingLeastFinishTime() const;
+  static int AdCount();
+  static void set_AdCount(int value);
+  static int AdCount2();
+  static void set_AdCount2(int value);
+  static int64_t AdRefenshTime();
+  static void set_AdRefenshTime(int64_t value);
+  static int64_t AdRefenshTime2();
+  static void set_AdRefenshTime2(int64_t value);
+  static void set_SignDay(int value);
+  static void UpdateLastSignTime();
+  static int64_t RemainSignTime();
+  static bool IsSignToday();
+  static int64_t mfOverTime;
+
+
   // Tables and indexes (static members of the store).
   static std::map<std::string, std::shared_ptr<ChatIdData>> m_ChatParagraphDic;
   static std::map<std::string, std::string> m_ChatManDic;
@@ -132,7 +226,7 @@ class GameDataManager {
   static int AdMaxCount;
   static int AdMaxCount1;
 
-  // Called after HP stores a value; the stamina clock sets it.
+  // Called after HP stores a value, once the stamina clock has run.
   static std::function<void()> OnHpStored;
 
   // Read and written by nothing; kept with the record's other fields.
@@ -174,6 +268,10 @@ class GameDataManager {
   static void LoadHints();
   static void WriteSetting();
   static int ReadInt(const std::string& key, int fallback);
+  // The stamina clock's part of the HP setter, after "HP" is stored.
+  static void UpdateHpClock(int value);
+  void FunUpdate();
+  static void ResetProgressForTests();
 
   static std::unique_ptr<GameDataManager> m_Instance;
   static std::unique_ptr<TextDictionary> m_SettingDic;

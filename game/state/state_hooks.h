@@ -15,6 +15,24 @@ class StateHooks {
   }
   // The analytics point of a key (no effect in this build, kept for the hook).
   virtual void SetAnalyticsPoint(const std::string& key) { (void)key; }
+
+  // ---- The open case and the screens, for progress and clocks ----
+  // The mission manager exists and has an open mission.
+  virtual bool HasMissionManager() { return false; }
+  virtual bool HasOpenMission() { return false; }
+  // The open mission's MissionName value, and the manager's current one.
+  virtual int OpenMission() { return 0; }
+  virtual int NowMissionName() { return 0; }
+  virtual void CheckGetClue(const std::string& clueID) { (void)clueID; }
+  virtual void AnalyzeOk(const std::string& clueID) { (void)clueID; }
+  // The completion toast of an analysis.
+  virtual void AnalyzeTip(const std::string& clueID) { (void)clueID; }
+  virtual void PlaySound(const std::string& name) { (void)name; }
+  virtual void SetUserLevel(int level) { (void)level; }
+  // No dialogue, running verification or accusation stands in the way of
+  // the low-stamina guide.
+  virtual bool GuideHPMayShow() { return true; }
+  virtual void ShowGuideHP() {}
 };
 
 // The installed hooks; a default set until the boot installs its own.

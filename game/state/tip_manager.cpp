@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_assets.h"
+#include "game/state/text_split.h"
 
 ZK_REGISTER_COMPONENT(TipManager);
 
@@ -22,13 +23,17 @@ int Number(const std::string& text) {
 }
 
 // Mission, then hint number; parts that are not numbers count as 0.
+std::pair<int, int> Numbers(const std::string& id) {
+  size_t at = id.find('_');
+  return {Number(id.substr(0, at)), at == std::string::npos ? 0 : Number(id.substr(at + 1))};
+}
+
 bool BoughtBefore(const AlreadyBuyTip& a, const AlreadyBuyTip& b) {
-  auto split = [](const std::string& id) {
-    size_t at = id.find('_');
-    return std::pair{Number(id.substr(0, at)),
-                     at == std::string::npos ? 0 : Number(id.substr(at + 1))};
-  };
-  return split(a.ID) < split(b.ID);
+  return Numbers(a.ID) < Numbers(b.ID);
+}
+
+int MissionOf(const std::string& id) {
+  return Numbers(id).first;
 }
 
 }  // namespace
@@ -82,14 +87,13 @@ void TipManager::Init(const std::optional<std::string>& textAsset) {
     m_TipData = nullptr;
   }
   m_GameTips.clear();
-  // The state store keeps its own layout in that file; read in the list
-  // layout it yields no entries, so the list starts empty.
+  // The list is read back from its own file.
   try {
     std::string saved = FileManager::ReadFile(m_SaveName);
     if (!saved.empty()) {
       auto list = Zelkor::Core::Json::parse(saved).get<SerializationList<AlreadyBuyTip>>();
       m_GameTips = list.ToList();
-      std::stable_sort(m_GameTips.begin(), m_GameTips.end(), BoughtBefore);
+      ShortGameTips();
     }
   } catch (const std::exception&) {
     m_GameTips.clear();
@@ -123,4 +127,111 @@ std::string TipManager::GetTipWord(const std::string& id) const {
 
 std::shared_ptr<TipsInfo> TipManager::GetTipInfoByID(const std::string& id) const {
   return m_TipData ? m_TipData->GetTipInfoByID(Number(id)) : nullptr;
+}
+
+bool TipManager::IsUnLock(const std::string& ID) const {
+  return std::any_of(m_GameTips.begin(), m_GameTips.end(),
+                     [&](const AlreadyBuyTip& t) { return t.ID == ID; });
+}
+
+AlreadyBuyTip* TipManager::GetAlreadyBuyTip(const std::string& ID) {
+  for (auto& t : m_GameTips)
+    if (t.ID == ID) return &t;
+  return nullptr;
+}
+
+bool TipManager::AddUnLockTip(const std::string& ID) {
+  TipManager* tm = Instance();
+  return tm ? tm->AddUnLock(ID) : false;
+}
+
+bool TipManager::AddUnLock(const std::string& ID) {
+  if (ID.empty()) return false;
+  if (IsUnLock(ID)) {
+    engine::Debug::LogError("=====当前提示已经购买过了:" + ID + "======");
+    ShortGameTips();
+    return true;
+  }
+  m_GameTips.push_back({ID, false});
+  SaveList();
+  bool ruleMet = false;
+  if (m_NeedSkipTip)
+    for (const auto& rule : m_NeedSkipTip->needSkipTip) {
+      if (!rule || rule->ID != ID || rule->CloseTips.empty()) continue;
+      ruleMet = true;
+      for (const auto& closed : SplitText(rule->CloseTips, ','))
+        if (!closed.empty() && !IsUnLock(closed)) m_GameTips.push_back({closed, true});
+    }
+  if (ruleMet) SaveList();
+  ShortGameTips();
+  return true;
+}
+
+void TipManager::CheckNeedSkipTip(const std::string& condition) {
+  if (!m_NeedSkipTip) return;
+  bool ruleMet = false;
+  for (const auto& rule : m_NeedSkipTip->needSkipTip) {
+    if (!rule || rule->Condition != condition || rule->CloseTips.empty()) continue;
+    ruleMet = true;
+    for (const auto& closed : SplitText(rule->CloseTips, ',')) {
+      if (AlreadyBuyTip* entry = GetAlreadyBuyTip(closed))
+        entry->IsComplete = true;
+      else
+        m_GameTips.push_back({closed, true});
+    }
+  }
+  if (ruleMet) SaveList();
+}
+
+std::vector<std::string> TipManager::GetMissionAreadyBuyTips(int mission) const {
+  std::vector<std::string> ids;
+  for (const auto& t : m_GameTips)
+    if (MissionOf(t.ID) == mission && std::find(ids.begin(), ids.end(), t.ID) == ids.end())
+      ids.push_back(t.ID);
+  return ids;
+}
+
+std::optional<std::vector<std::shared_ptr<TipsInfo>>> TipManager::GetNowMissionAllTipsInfo(
+    int mission) const {
+  if (!m_TipData) return std::nullopt;
+  std::vector<std::shared_ptr<TipsInfo>> rows;
+  for (const auto& row : m_TipData->TipConsume)
+    if (row && row->GetMissionId() == mission) rows.push_back(row);
+  if (rows.empty()) return std::nullopt;
+  return rows;
+}
+
+void TipManager::ClearDataByMission(int mission) {
+  for (size_t i = m_GameTips.size(); i-- > 0;)
+    if (MissionOf(m_GameTips[i].ID) == mission)
+      m_GameTips.erase(m_GameTips.begin() + static_cast<long>(i));
+  SaveList();
+}
+
+void TipManager::ClearData() {
+  m_GameTips.clear();
+}
+
+void TipManager::Clear() {
+  m_GameTips.clear();
+}
+
+void TipManager::ShortGameTips() {
+  // Entries without an id keep their places; the others are ordered among
+  // themselves (a rule that treats an empty id as unordered is no ordering).
+  std::vector<size_t> slots;
+  std::vector<AlreadyBuyTip> named;
+  for (size_t i = 0; i < m_GameTips.size(); ++i)
+    if (!m_GameTips[i].ID.empty()) {
+      slots.push_back(i);
+      named.push_back(m_GameTips[i]);
+    }
+  std::stable_sort(named.begin(), named.end(), BoughtBefore);
+  for (size_t k = 0; k < slots.size(); ++k) m_GameTips[slots[k]] = named[k];
+}
+
+void TipManager::SaveList() {
+  if (m_SaveName.empty()) return;
+  FileManager::WriteFile(m_SaveName,
+                         record_json::Dump(SerializationList<AlreadyBuyTip>(m_GameTips)));
 }

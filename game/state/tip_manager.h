@@ -1,6 +1,8 @@
 #pragma once
-// Owner of the hint texts, a copy of the price table and the skip rules. It
-// lives on a scene object of its own that survives scene changes.
+// Owner of the hint texts, a copy of the price table, the skip rules and an
+// older per-entry list of bought hints ("mission_n" ids). It lives on a
+// scene object of its own that survives scene changes. Its list has a file
+// of its own, so its layout never replaces the store's "GameTips".
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,9 @@ class TipManager : public engine::Behaviour {
   ZK_COMPONENT(TipManager, engine::Behaviour)
 
  public:
+  // The file of the bought list that the state store names.
+  static constexpr const char* kSaveName = "AlreadyBuyTips";
+
   // Made on first use; once its object is gone, a warning and none.
   static TipManager* Instance();
 
@@ -29,6 +34,18 @@ class TipManager : public engine::Behaviour {
   // The text read as a number (0 when it is none) looked up in the table.
   std::shared_ptr<TipsInfo> GetTipInfoByID(const std::string& id) const;
 
+  // The bought list.
+  bool IsUnLock(const std::string& ID) const;
+  AlreadyBuyTip* GetAlreadyBuyTip(const std::string& ID);
+  static bool AddUnLockTip(const std::string& ID);
+  void CheckNeedSkipTip(const std::string& condition);
+  std::vector<std::string> GetMissionAreadyBuyTips(int mission) const;
+  std::optional<std::vector<std::shared_ptr<TipsInfo>>> GetNowMissionAllTipsInfo(int mission) const;
+  void ClearDataByMission(int mission);
+  void ClearData();
+  void Clear();
+  void ShortGameTips();
+
   std::shared_ptr<NeedSkipTip> m_NeedSkipTip;
   const std::vector<AlreadyBuyTip>& boughtList() const { return m_GameTips; }
   std::shared_ptr<TipData> tipTable() const { return m_TipData; }
@@ -36,6 +53,8 @@ class TipManager : public engine::Behaviour {
   static void ResetForTests();
 
  private:
+  bool AddUnLock(const std::string& ID);
+  void SaveList();
   static engine::Ref<TipManager>& Slot();
   static bool& Made();
 
