@@ -80,7 +80,7 @@ std::string BundleRootFolder(const std::string& contentFolder) {
 
 bool BootGame(const app::GameOptions& options, std::string& error) {
   if (!options.channel.empty()) {
-    if (auto id = Z_SDK::Tools::ParseChannelID(options.channel))
+    if (auto id = Z_SDK::ParseChannelID(options.channel))
       Z_SDK::Tools::SetChannelID(*id);
     else
       engine::Debug::LogWarning("unknown channel " + options.channel + "; the build's own is kept");

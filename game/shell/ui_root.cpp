@@ -36,10 +36,6 @@ void Run(const UIRoot::Callback& cb) {
   if (cb) cb();
 }
 
-void SetAlpha(engine::Graphic* g, float a) {
-  if (g) g->set_alpha(a);
-}
-
 void SetShown(engine::Component* c, bool shown) {
   if (c) c->gameObject()->SetActive(shown);
 }
