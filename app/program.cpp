@@ -77,7 +77,7 @@ int RunProgram(const ProgramOptions& options) {
   game.data_folder = engine::Application::persistentDataPath();
   game.content_folder = engine::Application::streamingAssetsPath();
   game.bundles_folder = std::filesystem::absolute(game.bundles_folder).lexically_normal().string();
-  if (HasGameEntry()) {
+  if (HasGameEntry() && !options.demo) {
     if (!RunGameEntry(game)) {
       std::fprintf(stderr, "detective: the game could not start\n");
       return 1;

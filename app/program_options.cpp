@@ -137,6 +137,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--font", o.font, "Font file for texts (default: a CJK font of the system)")
       ->type_name("FILE");
   cli.add_flag("--mute", o.mute, "Play no sound");
+  cli.add_flag("--demo", o.demo, "Show the runtime's demo layout instead of the game");
 
   std::vector<std::string> rest(args.size() > 1 ? args.begin() + 1 : args.end(), args.end());
   std::reverse(rest.begin(), rest.end());  // CLI11 takes the arguments last first

@@ -14,6 +14,7 @@ struct ProgramOptions {
   std::optional<long> frames;  // --frames N
   std::string font;            // --font FILE
   bool mute = false;
+  bool demo = false;           // --demo: the runtime's demo layout, not the game
 };
 
 struct CommandLineResult {

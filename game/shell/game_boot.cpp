@@ -1,7 +1,5 @@
 #include "game/shell/game_boot.h"
 
-#include <filesystem>
-
 #include "app/game_entry.h"
 #include "core/sdk_tools_channel.h"
 #include "core/time_sources.h"
@@ -13,8 +11,6 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -68,16 +64,6 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
 
 }  // namespace
 
-std::string BundleRootFolder(const std::string& contentFolder) {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec)
-    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-         dir = dir.parent_path())
-      if (fs::is_directory(dir / "bundles" / "AssetBundles", ec)) return (dir / "bundles").string();
-  return contentFolder;
-}
-
 bool BootGame(const app::GameOptions& options, std::string& error) {
   if (!options.channel.empty()) {
     if (auto id = Z_SDK::ParseChannelID(options.channel))
@@ -86,12 +72,14 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
       engine::Debug::LogWarning("unknown channel " + options.channel + "; the build's own is kept");
   }
   ApplyServiceHosts(options.hosts);
+  // The program ships the bundles built for the phone; a desktop platform
+  // has no bundle folder of its own.
   auto& settings = AssetBundleManager::Settings();
-  settings.rootFolder = BundleRootFolder(engine::Application::streamingAssetsPath());
+  settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
 
-  std::string path = engine::Application::streamingAssetsPath() + "/scene/UIRoot.json";
+  std::string path = options.content_folder + "/" + kFirstScenePath;
   auto layout = engine::Layout::Load(path, &error);
   if (!layout) return false;
 

@@ -8,6 +8,5 @@
 // Applies the options (channel, service hosts, bundle folder) and builds the
 // scene; false with `error` set when the canvas root cannot be made.
 bool BootGame(const app::GameOptions& options, std::string& error);
-// Where the game's bundles are for this program: the built bundles next to
-// the program, or the content folder's own.
-std::string BundleRootFolder(const std::string& contentFolder);
+// The first scene's layout below the content folder.
+inline constexpr const char* kFirstScenePath = "scene/UIRoot.json";

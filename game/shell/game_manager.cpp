@@ -21,6 +21,7 @@
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/init_panel.h"
 #include "game/shell/mission_manager.h"
+#include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_manager.h"
@@ -29,7 +30,6 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/text_id.h"
-#include "game/investigation/detective_room_panel.h"
 #include "sdk/local_notification.h"
 #include "sdk/zsdk.h"
 #include "services/auth_data.h"
@@ -59,7 +59,8 @@ std::string LocalDateTime(int64_t t) {
 GameManager* GameManager::Instance() { return g_instance.get(); }
 
 std::string& GameManager::ReviewHost() {
-  static std::string host = "https://api.zelkorgames.com";
+  // Empty until the program names the maker's web host: no request then.
+  static std::string host;
   return host;
 }
 
@@ -159,6 +160,10 @@ void GameManager::Update() {
 void GameManager::ReqIsCheck() {
   int appVer = EngineExtensions::ToInt(Z_SDK::Tools::GetAppVersionCode(), 0);
   if (engine::PlayerPrefs::GetInt("appVerCode", 0) == appVer) return;
+  if (ReviewHost().empty()) {
+    engine::Debug::LogWarning("review setting: no web host is set; the request is not sent");
+    return;
+  }
   engine::Ref<GameManager> self(this);
   Zelkor::Core::HttpClient::Get(ReviewHost() + kReviewPath,
                                 [self, appVer](Zelkor::Core::HttpRet& ret) {

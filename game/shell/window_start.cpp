@@ -29,7 +29,11 @@
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_name.h"
+#include "core/sdk_tools_channel.h"
+#include "core/zelkor_tools_time.h"
+#include "game/state/language_manager.h"
 #include "sdk/game_analysis.h"
+#include "services/authentication_flow.h"
 
 ZK_REGISTER_COMPONENT(Window_Start);
 
@@ -78,11 +82,20 @@ void Window_Start::Bind(engine::TypeBuilder<Window_Start>& b) {
       .Handler("Btn_OpenDebug", &Window_Start::Btn_OpenDebug)
       .Handler("Btn_DebugTest", &Window_Start::Btn_DebugTest)
       .Handler("Btn_ClearLvData", &Window_Start::Btn_ClearLvDataDev)
-      .Handler("Btn_StartLvByID", &Window_Start::Btn_StartLvByID);
+      .Handler("Btn_StartLvByID", &Window_Start::Btn_StartLvByID)
+      .Handler("Btn_ResetBuy", &Window_Start::Btn_ResetBuy)
+      .Handler("Btn_ClearData", &Window_Start::Btn_ClearData)
+      .Handler("Btn_ShowInterAd", &Window_Start::Btn_ShowInterAd)
+      .Handler("Btn_OpenAge", &Window_Start::Btn_OpenAge)
+      .Handler("Btn_OppoLeisureSubject", &Window_Start::Btn_OppoLeisureSubject);
 }
 
 bool& Window_Start::DeveloperBuild() {
+#ifdef ZK_DEVELOPER_BUILD
+  static bool developer = true;
+#else
   static bool developer = false;
+#endif
   return developer;
 }
 
@@ -351,6 +364,52 @@ void Window_Start::Btn_StartLvByID() {
   if (text.empty() || *end != '\0' || n < 0 || n > 9) return;
   GameDataManager::set_LastMission(static_cast<int>(n));
   StartGame();
+}
+
+void Window_Start::Btn_ResetBuy() {
+  if (!DeveloperBuild()) return;
+  if (UIRoot* root = UIRoot::Instance()) root->ShowRightBottomText("10秒后会自动退出程序,请不要操作了!");
+  if (DelayCallAction* d = DelayCallAction::Instance())
+    d->DelayAction(10, [] {
+      Btn_ClearLvData(0, true);
+      engine::Application::Quit();
+    });
+}
+
+void Window_Start::Btn_ClearData() {
+  if (!DeveloperBuild()) return;
+  for (const char* file : {"TipConsume", "Guide", "SayChatData", "Setting"}) FileManager::DeleteFile(file);
+  for (int i = 0; i < 10; ++i)
+    for (const char* suffix : {"", "Role", "Clues", "GuessData", "GuessMapData", "Reasons"})
+      FileManager::DeleteFile(MissionNameText(i) + suffix);
+  GameDataManager::InitSettingData();
+  // The settings file could not be deleted: its install values stay.
+  if (GameDataManager::GetSetttingData("SaveInstallTime", false)) return;
+  GameDataManager::set_MaxAnalyzeQueue(2);
+  GameDataManager::SaveSetting("InstallTime", std::to_string(Zelkor::SDK::Tools::Timestamp()));
+  GameDataManager::SaveSetting("SaveInstallTime", "1");
+  GameDataManager::set_HP(60);
+  GameDataManager::set_Gold(150);
+  GameDataManager::set_TipNum(5);
+  GameDataManager::set_IsOpenSound(true);
+  GameDataManager::IsShowAd = true;
+  GameDataManager::set_Language(LanguageManager::Instance().GetSystemLanguage());
+}
+
+void Window_Start::Btn_ShowInterAd() {
+  if (!DeveloperBuild()) return;
+  // The ad facade is not part of this build: no interstitial is ever ready.
+  engine::Debug::Log("Btn_ShowInterAd: no interstitial is ready");
+}
+
+void Window_Start::Btn_OpenAge() {
+  if (!DeveloperBuild()) return;
+  Authentication_Flow::OpenAgeTip("");
+}
+
+void Window_Start::Btn_OppoLeisureSubject() {
+  if (!DeveloperBuild()) return;
+  Z_SDK::Tools::OppoLeisureSubject();
 }
 
 void Window_Start::Btn_ClearLvData(int index, bool isClearTip) {

@@ -71,6 +71,11 @@ class Window_Start : public WindowBase {
   void Btn_DebugTest();
   void Btn_ClearLvDataDev(int index) { Btn_ClearLvData(index, true); }
   void Btn_StartLvByID();
+  void Btn_ResetBuy();
+  void Btn_ClearData();
+  void Btn_ShowInterAd();
+  void Btn_OpenAge();
+  void Btn_OppoLeisureSubject();
   void ShowNotNetWorkTip();
 
  private:

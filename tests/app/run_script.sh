@@ -3,7 +3,8 @@
 # folder and working folder of its own.
 #   run_script.sh DETECTIVE SCRIPT
 # A script whose first line is "# fails: TEXT" must fail with TEXT in its
-# error output. A line "# produces: FILE" names a file the run must write.
+# error output. A line "# produces: FILE" names a file the run must write, a
+# line "# args: ARGS" adds options to the program's command line.
 set -uo pipefail
 detective=$1
 script=$(realpath "$2")
@@ -12,9 +13,10 @@ trap 'rm -rf "$work"' EXIT
 
 expected_failure=$(sed -n '1s/^# fails: //p' "$script")
 produces=$(sed -n 's/^# produces: //p' "$script")
+read -r -a extra_args <<<"$(sed -n 's/^# args: //p' "$script")"
 
 cd "$work"
-"$detective" --headless --data "$work/data" --script "$script" >"$work/out.txt" 2>"$work/err.txt"
+"$detective" --headless --data "$work/data" "${extra_args[@]}" --script "$script" >"$work/out.txt" 2>"$work/err.txt"
 code=$?
 cat "$work/out.txt"
 cat "$work/err.txt" >&2
