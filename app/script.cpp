@@ -195,6 +195,24 @@ LineResult ParseLine(std::string_view line) {
     if (!r.error.empty()) return r;
     c.text = text.value_or("");
     if (c.path.empty()) return fail("usage: expect PATH TEXT");
+  } else if (name == "await") {
+    c.op = ScriptOp::Await;
+    if (args < 2) return fail("usage: await SECONDS PATH");
+    if (!ParseNumber(t[1].text, c.seconds) || c.seconds <= 0 || c.seconds > 3600)
+      return fail("await needs real seconds above 0 and at most 3600, got '" + t[1].text + "'");
+    auto path = RestFrom(line, t, 2, r.error);
+    if (!r.error.empty()) return r;
+    if (!path || path->empty()) return fail("usage: await SECONDS PATH");
+    c.path = *path;
+  } else if (name == "await-log") {
+    c.op = ScriptOp::AwaitLog;
+    if (args < 2) return fail("usage: await-log SECONDS TEXT");
+    if (!ParseNumber(t[1].text, c.seconds) || c.seconds <= 0 || c.seconds > 3600)
+      return fail("await-log needs real seconds above 0 and at most 3600, got '" + t[1].text + "'");
+    auto text = RestFrom(line, t, 2, r.error);
+    if (!r.error.empty()) return r;
+    if (!text || text->empty()) return fail("usage: await-log SECONDS TEXT");
+    c.text = *text;
   } else {
     return fail("unknown command '" + name + "'");
   }
@@ -226,6 +244,10 @@ const char* ScriptOpName(ScriptOp op) {
       return "screenshot";
     case ScriptOp::Expect:
       return "expect";
+    case ScriptOp::Await:
+      return "await";
+    case ScriptOp::AwaitLog:
+      return "await-log";
     case ScriptOp::Quit:
       return "quit";
   }

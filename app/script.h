@@ -12,6 +12,11 @@
 //   dump [PATH]       print the live scene tree (or the subtree at PATH)
 //   screenshot F.png  render the screen off-screen into a PNG file
 //   expect PATH TEXT  the text under PATH must read TEXT, else the run fails
+//   await SECONDS PATH  step frames until PATH is active, for at most SECONDS
+//                     of real time (for answers from outside: services,
+//                     worker threads)
+//   await-log SECONDS TEXT  the same until a log line holding TEXT has been
+//                     written since the run began
 //   quit              end the run here
 #include <optional>
 #include <string>
@@ -33,6 +38,8 @@ enum class ScriptOp {
   Dump,
   Screenshot,
   Expect,
+  Await,
+  AwaitLog,
   Quit
 };
 
@@ -40,11 +47,11 @@ struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
   int line = 0;
   long count = 0;      // frames
-  double seconds = 0;  // wait
+  double seconds = 0;  // wait; await: the real-time limit
   float x = 0, y = 0;  // tap-at
   engine::KeyCode key = engine::KeyCode::None;
-  std::string path;  // tap, dump, expect; screenshot: the file
-  std::string text;  // expect
+  std::string path;  // tap, dump, expect, await; screenshot: the file
+  std::string text;  // expect, await-log
 };
 
 struct ScriptError {

@@ -1,19 +1,45 @@
 #include "app/script_driver.h"
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "app/scene_dump.h"
 #include "app/scene_paths.h"
 #include "engine/application.h"
+#include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
 
 namespace app {
 
+namespace {
+std::string FormatSeconds(double s) {
+  std::string text = std::to_string(s);
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+}  // namespace
+
+struct ScriptDriver::LogLines {
+  std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
 ScriptDriver::ScriptDriver(ScriptHooks hooks, std::ostream& out)
-    : hooks_(std::move(hooks)), out_(out) {
+    : hooks_(std::move(hooks)), out_(out), log_(std::make_shared<LogLines>()) {
+  log_handler_ = engine::Debug::AddHandler([log = log_](engine::LogType, const std::string& line) {
+    std::lock_guard<std::mutex> lock(log->mutex);
+    log->lines.push_back(line);
+  });
   if (!hooks_.step) hooks_.step = [](double dt) { engine::Runtime::Get().Step(dt); };
   if (!hooks_.pointer)
     hooks_.pointer = [](engine::Vector2f p, bool down) { engine::Input::SetPointer(p, down); };
 }
+
+ScriptDriver::~ScriptDriver() { engine::Debug::RemoveHandler(log_handler_); }
 
 ScriptResult ScriptDriver::Run(const ParsedScript& script) {
   ScriptResult result;
@@ -74,6 +100,10 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
       return std::nullopt;
     case ScriptOp::Expect:
       return Expect(c.path, c.text);
+    case ScriptOp::Await:
+      return Await(c.path, c.seconds);
+    case ScriptOp::AwaitLog:
+      return AwaitLog(c.text, c.seconds);
     case ScriptOp::Quit:
       quit = true;
       return std::nullopt;
@@ -145,6 +175,44 @@ std::optional<std::string> ScriptDriver::Expect(const std::string& path, const s
   if (*shown != text)
     return "'" + path + "' reads " + QuoteText(*shown) + ", expected " + QuoteText(text);
   return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::StepUntil(const std::function<bool()>& done,
+                                                  double realSeconds, const std::string& what) {
+  // Frames stay exact; only the outside world (sockets, worker threads) gets
+  // real time between them.
+  auto deadline = std::chrono::steady_clock::now() +
+                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                      std::chrono::duration<double>(realSeconds));
+  for (;;) {
+    if (done()) return std::nullopt;
+    if (game_quit_) return "the game quit before " + what;
+    if (std::chrono::steady_clock::now() >= deadline)
+      return "no " + what + " within " + FormatSeconds(realSeconds) + " s";
+    if (auto error = Step(kFrame)) return error;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+}
+
+std::optional<std::string> ScriptDriver::Await(const std::string& path, double realSeconds) {
+  return StepUntil(
+      [&] {
+        engine::GameObject* object = FindByPath(path);
+        return object && object->activeInHierarchy();
+      },
+      realSeconds, "'" + path + "' shown");
+}
+
+bool ScriptDriver::LogSeen(const std::string& text) {
+  std::lock_guard<std::mutex> lock(log_->mutex);
+  for (const auto& line : log_->lines)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::optional<std::string> ScriptDriver::AwaitLog(const std::string& text, double realSeconds) {
+  return StepUntil([&] { return LogSeen(text); }, realSeconds,
+                   "log line holding " + QuoteText(text));
 }
 
 std::optional<std::string> ScriptDriver::Dump(const std::string& path) {

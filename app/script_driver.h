@@ -4,6 +4,7 @@
 // under it, drawing) comes in through the hooks, so the driver itself knows
 // only the runtime.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,6 +47,9 @@ class ScriptDriver {
   static constexpr double kFrame = 1.0 / 60.0;
 
   ScriptDriver(ScriptHooks hooks, std::ostream& out);
+  ~ScriptDriver();
+  ScriptDriver(const ScriptDriver&) = delete;
+  ScriptDriver& operator=(const ScriptDriver&) = delete;
   // Fail the run once the script has stepped more than this many frames.
   void SetFrameLimit(std::optional<long> limit) { frame_limit_ = limit; }
 
@@ -61,12 +65,23 @@ class ScriptDriver {
   std::optional<std::string> Tap(const std::string& path);
   std::optional<std::string> Expect(const std::string& path, const std::string& text);
   std::optional<std::string> Dump(const std::string& path);
+  std::optional<std::string> Await(const std::string& path, double realSeconds);
+  std::optional<std::string> AwaitLog(const std::string& text, double realSeconds);
+  // Steps frames, giving the outside world real time between them, until
+  // `done` holds or the real-time limit passes.
+  std::optional<std::string> StepUntil(const std::function<bool()>& done, double realSeconds,
+                                       const std::string& what);
+  bool LogSeen(const std::string& text);
 
   ScriptHooks hooks_;
   std::ostream& out_;
   std::optional<long> frame_limit_;
   long frames_ = 0;
   bool game_quit_ = false;
+  // Log lines of the run, for await-log (handlers may run on any thread).
+  struct LogLines;
+  std::shared_ptr<LogLines> log_;
+  int log_handler_ = -1;
 };
 
 }  // namespace app
