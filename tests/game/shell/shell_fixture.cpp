@@ -3,6 +3,7 @@
 #include "app/game_options.h"
 #include "core/events/event_center.h"
 #include "core/events/notification_center.h"
+#include "core/get_server_time.h"
 #include "core/zelkor_tools_time.h"
 #include "engine/button.h"
 #include "engine/runtime.h"
@@ -52,7 +53,7 @@ void ShellTest::TearDown() {
 }
 
 void ShellTest::SetNow(int64_t now) {
-  GameDataManager::ServerTime = now - (Zelkor::SDK::Tools::Timestamp() - GameDataManager::ServerTime);
+  GameDataManager::ServerTime = now - Z_SDK::GetServerTime::SecondsSinceStart();
 }
 
 int64_t ShellTest::Now() const { return Zelkor::SDK::Tools::Timestamp(); }
