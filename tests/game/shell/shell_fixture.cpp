@@ -80,6 +80,7 @@ void ShellTest::Press(engine::GameObject* root, const std::string& path) {
 void ShellTest::EnterCase1() {
   GameDataManager::InitMissinData(0);
   MissionManager::nowMissionName = MissionName::Mission1;
+  AssetBundleManager::Instance().LoadAssetBundle("mission1prefabs");
 }
 
 }  // namespace shell_testing
