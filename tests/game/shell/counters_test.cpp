@@ -9,17 +9,17 @@
 #include "game/shell/counters/tip_item.h"
 #include "game/shell/window_common.h"
 #include "game/shell/window_store.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
 const std::string kInf = "\xE2\x88\x9E";
 
-class CountersTest : public ShellTest {
+class CountersTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenTest::SetUp();
     SetNow(2'000'000);
     GameDataManager::set_OutGameTime(Now());  // no offline catch-up between steps
     hud = Window_Common::OpenWindow();

@@ -4,15 +4,15 @@
 #include "game/shell/window_alreadybuytip.h"
 #include "game/shell/window_cw.h"
 #include "game/state/language_manager.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-class HintViewerTest : public ShellTest {
+class HintViewerTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenTest::SetUp();
     EnterCase1();
     GameDataManager::gameTips->TipIDs.clear();
     // Case 1's hints, each done once its own case value is "1".

@@ -8,15 +8,15 @@
 #include "game/investigation/game_factory.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_common.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-class HudTest : public ShellTest {
+class HudTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenTest::SetUp();
     SetNow(3'000'000);
     GameDataManager::set_OutGameTime(Now());
     EnterCase1();

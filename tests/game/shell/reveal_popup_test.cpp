@@ -3,15 +3,15 @@
 #include "engine/image.h"
 #include "engine/sprite.h"
 #include "game/shell/window_unlocktip_reveal.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-class RevealPopupTest : public ShellTest {
+class RevealPopupTest : public ScreenTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
+    ScreenTest::SetUp();
     EnterCase1();
     pop = Window_UnLockTip::OpenWindow();
     ASSERT_NE(pop, nullptr);

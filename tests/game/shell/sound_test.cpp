@@ -6,12 +6,12 @@
 #include "game/shell/click_sound.h"
 #include "game/shell/sound_manager.h"
 #include "sdk/ad_manager.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-class SoundTest : public ShellTest {
+class SoundTest : public ScreenTest {
  protected:
   SoundManager& sm() { return *SoundManager::Instance(); }
   engine::AudioSource& music() { return *sm().m_ASBGM; }

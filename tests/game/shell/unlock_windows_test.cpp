@@ -5,12 +5,12 @@
 #include "game/shell/window_cw.h"
 #include "game/shell/window_unlock_tip.h"
 #include "game/state/language_manager.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-class UnlockWindowsTest : public ShellTest {
+class UnlockWindowsTest : public ScreenTest {
  protected:
   TicketDataConfig& Table() { return *GameDataManager::Instance().TicketConfig(); }
   void SetRow(int missionNumber, int free, int iap) {
