@@ -74,6 +74,8 @@ class SoundManager : public engine::Behaviour {
   int effectCount = 0;
   std::string lastEffect;
 
+  // The sources exist from the start, so pausing works before Init.
+  void Awake() override { EnsureSources(); }
   void Update() override;
   void OnDestroy() override;
 

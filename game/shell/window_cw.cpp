@@ -281,6 +281,7 @@ void Window_CW::ShowADConfirm(int Num) {
   SetTexts(LanguageManager::GetText(TextID::TrapedTitle), ReplaceText("106", "[num]", Num));
   OpenCWYesNo();
   m_YesCallback = [Num] {
+    if (!Investigation().ShowRewardAd) return;
     Investigation().ShowRewardAd([Num](bool success) {
       if (!success) return;
       GameDataManager::set_Gold(GameDataManager::Gold() + Num);

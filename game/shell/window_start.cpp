@@ -22,6 +22,7 @@
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/init_panel.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
@@ -332,7 +333,10 @@ void Window_Start::Btn_Link() {
 
 void Window_Start::Btn_MoreGame() {
   SoundManager::Instance()->PlayClick();
-  GameAnalysis::OpenMoreGame();
+  if (Investigation().OpenMoreGame)
+    Investigation().OpenMoreGame();
+  else
+    engine::Debug::Log("Btn_MoreGame: no store page in this build");
 }
 
 void Window_Start::Btn_MissionDataDelete() {
