@@ -81,6 +81,8 @@ class SoundManager : public engine::Behaviour {
 
  private:
   static bool SoundOn();
+  // The music start decision shared by both PlayBGM overloads.
+  void PlayMusic(const std::string& name, bool isLoop);
   void EnsureSources();
   std::shared_ptr<engine::AudioClip> MusicClip(const std::string& name);
   // Background loads waiting for their clip, polled each frame.

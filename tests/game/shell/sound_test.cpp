@@ -45,6 +45,7 @@ TEST_F(SoundTest, AnotherTrackReplacesTheOneThatPlays) {
   sm().PlayBGM("Home_s", true);
   sm().PlayBGM("start_s", false);
   EXPECT_EQ(sm().m_NowPlayBgName, "start_s");
+  EXPECT_EQ(CountLogs("PlayBGM--->start_s"), 1);
   EXPECT_EQ(music().clip()->name(), "start_s");
   EXPECT_FALSE(music().loop());
 }
