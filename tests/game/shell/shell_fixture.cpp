@@ -75,6 +75,7 @@ void ShellTest::Boot(int64_t serverTime, bool timeKnown) {
   options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
   options.bundles_folder = SHELL_TEST_BUNDLES;
   options.headless = true;
+  options.hosts.web = webHost;
   std::string error;
   ASSERT_TRUE(BootGame(options, error)) << error;
 }

@@ -40,6 +40,9 @@ class ShellTest : public testing_support::RuntimeTest {
   GameManager& manager() const;
   // Alpha of the image on the named object.
   float ImageAlpha(const std::string& name) const;
+
+  // The maker's web host handed to the boot (empty: none).
+  std::string webHost;
 };
 
 }  // namespace shell_testing
