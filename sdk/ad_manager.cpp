@@ -7,7 +7,9 @@
 
 std::function<void()> AdManager::OnAdClose;
 
-bool AdManager::IsRewardAdOk(int /*adtype*/) { return false; }
+bool AdManager::IsRewardAdOk(int /*adtype*/) {
+  return false;
+}
 
 void AdManager::ShowRewardAdConfig(std::function<void(bool)> /*callback*/) {}
 

@@ -64,11 +64,12 @@ Window_Common* Window_Common::GetWindow() {
   return WindowManager::Instance()->GetWindow<Window_Common>(WindowName::Window_Common);
 }
 
-void Window_Common::CloseWindow() { WindowManager::Instance()->CloseWindow(WindowName::Window_Common); }
+void Window_Common::CloseWindow() {
+  WindowManager::Instance()->CloseWindow(WindowName::Window_Common);
+}
 
 std::shared_ptr<engine::Sequence> Window_Common::BuildBarSequence(engine::RectTransform* line,
-                                                                  float zipperTo,
-                                                                  float buttonsTo) {
+                                                                  float zipperTo, float buttonsTo) {
   auto seq = engine::DOTween::Sequence();
   if (line)
     seq->Append(engine::DOSizeDelta(line, {57, 102}, 0.1)->SetLoops(2, engine::LoopType::Yoyo));
@@ -106,7 +107,9 @@ void Window_Common::OnDestroy() {
     if (*seq) (*seq)->Kill();
 }
 
-void Window_Common::Start() { OnNotify({}); }
+void Window_Common::Start() {
+  OnNotify({});
+}
 
 void Window_Common::Open() {
   WindowBase::Open();
@@ -144,9 +147,15 @@ void Window_Common::Update() {
 
 // ---- buttons ----
 
-void Window_Common::Btn_OpenRolePanel() { OpenAnalyzeThroughHook(0); }
-void Window_Common::Btn_OpenReason() { OpenAnalyzeThroughHook(1); }
-void Window_Common::Btn_OpenConclusion() { OpenAnalyzeThroughHook(2); }
+void Window_Common::Btn_OpenRolePanel() {
+  OpenAnalyzeThroughHook(0);
+}
+void Window_Common::Btn_OpenReason() {
+  OpenAnalyzeThroughHook(1);
+}
+void Window_Common::Btn_OpenConclusion() {
+  OpenAnalyzeThroughHook(2);
+}
 
 void Window_Common::Btn_MoreClue() {
   SoundManager::PlayClick();

@@ -26,4 +26,6 @@ void Window_Store::Open() {
   if (m_GoldCount) m_GoldCount->set_text(std::to_string(GameDataManager::Gold()));
 }
 
-void Window_Store::OpenType(int type) { m_OpenType = type; }
+void Window_Store::OpenType(int type) {
+  m_OpenType = type;
+}
