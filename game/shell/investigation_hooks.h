@@ -1,7 +1,9 @@
 #pragma once
 // What the shell asks of the investigation layer above it: the dialogue
-// window, the interstitial pacing and the maker's store pages. That layer
-// fills these at boot; while one is empty the shell logs and goes on.
+// window, the interstitial pacing, the maker's store pages, the game
+// facade's per-frame step and rules, the investigation window and rewarded
+// videos. That layer fills these when it loads; while one is empty the
+// shell logs or does nothing and goes on.
 #include <functional>
 #include <string>
 
@@ -15,6 +17,22 @@ struct InvestigationHooks {
   std::function<void(const std::string& point, int type)> ShowInterAd;
   // The maker's developer page in the browser, by channel.
   std::function<void()> OpenMoreGame;
+
+  // The game facade's per-frame step (the interstitial wait), run by the HUD.
+  std::function<void()> Update;
+  // Whether the open case can be accused.
+  std::function<bool()> CanCloseCase;
+  // The investigation window on a tab (0 suspects, 1 clue analysis, 2 close
+  // case), with a pointing-hand guide (1 the first open item, 2 the
+  // close-case button) or none (0).
+  std::function<void(int tab, int guideType)> OpenAnalyze;
+  // The clue-analysis tab with its first entry selected.
+  std::function<void()> OpenAnalyzeFirstItem;
+  std::function<void()> CloseAnalyze;
+  std::function<bool()> IsAnalyzeOpen;
+  // A rewarded video; `done` gets true when the reward is earned. Without a
+  // ready video `done` is never called.
+  std::function<void(std::function<void(bool)> done)> ShowRewardAd;
 };
 
 InvestigationHooks& Investigation();
@@ -22,3 +40,7 @@ InvestigationHooks& Investigation();
 // window yet.
 void StartChatThroughHook(const std::string& ParagraphId, InvestigationHooks::ChatEnd end,
                           bool IsSave);
+// The hooks that answer, with a neutral answer while one is empty.
+bool CanCloseCaseThroughHook();
+bool IsAnalyzeOpenThroughHook();
+void OpenAnalyzeThroughHook(int tab, int guideType = 0);

@@ -16,6 +16,7 @@
 #include "game/shell/pop_base.h"
 #include "game/shell/shell_host.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/game_loading.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 
@@ -81,7 +82,9 @@ void MissionManager::OpenMission(MissionName Name, Action showCall) {
     }
     if (self->InitMissionLayout(Name)) Run(showCall);
   };
-  if (DelayCallAction* d = DelayCallAction::Instance())
+  if (GameLoading* loading = GameLoading::Instance())
+    loading->ShowLoading(begin, nullptr);
+  else if (DelayCallAction* d = DelayCallAction::Instance())
     d->DelayStart(core::Frames(1), begin);
   else
     begin();

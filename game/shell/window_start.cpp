@@ -240,7 +240,7 @@ void Window_Start::Btn_Start() {
       engine::Application::internetReachability() != engine::NetworkReachability::NotReachable;
   if (!Z_SDK::Tools::IsHardCore() && !reachable) {
     GameAnalysis::NetWorkError();
-    Window_CW::ShowNoNetWork(nullptr);
+    if (Window_CW* box = Window_CW::OpenWindow()) box->ShowNoNetWork(nullptr);
     return;
   }
   // No trusted time yet: the server-error box and its wait, so the game
@@ -256,7 +256,9 @@ void Window_Start::Btn_Start() {
 void Window_Start::ShowNotNetWorkTip() {
   GameAnalysis::ConnectError();
   engine::Ref<Window_Start> self(this);
-  Window_CW::ShowConntSeverError([self] {
+  Window_CW* box = Window_CW::OpenWindow();
+  if (!box) return;
+  box->ShowConntSeverError([self] {
     if (!self) return;
     self->m_WaitHttp = true;
     self->ShowLoading();

@@ -103,6 +103,7 @@ TEST_F(GameManagerTest, PauseBeforeTheTimeIsKnownIsIgnored) {
 TEST_F(GameManagerTest, OutsideACasePauseOnlyPausesTheMusic) {
   BootKnowingTime();
   SoundManager::Instance()->PlayBGMAsync("Home_s", true);
+  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); }, 1));  // loaded in the background
   Pause();
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_TRUE(SoundManager::Instance()->m_ASBGM->isPaused());
@@ -189,16 +190,14 @@ TEST_F(GameManagerTest, ReturningWithoutHavingLeftWhileRatingGivesNothing) {
 TEST_F(GameManagerTest, StartingACaseShowsItsMainPanelAndStartsTheClocks) {
   BootKnowingTime();
   bool shown = false;
-  manager().StartMission(
-      0, [&] { shown = true; }, false);
-  ASSERT_TRUE(StepUntil([&] { return shown; }, 2));
+  manager().StartMission(0, [&] { shown = true; }, false);
+  ASSERT_TRUE(StepUntil([&] { return shown; }, 5));  // behind the loading curtain
   EXPECT_TRUE(manager().IsGameStart);
   EXPECT_EQ(GameDataManager::LastMission(), 0);
   Seconds(0.6);
   EXPECT_TRUE(Shown("MainPanel"));
   EXPECT_TRUE(root().m_GameClipMask->enabled());
-  // The HUD is not part of this build: its opening fails without harm.
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for Window_Common"), 1);
+  EXPECT_TRUE(Shown("Window_Common"));
 }
 
 }  // namespace

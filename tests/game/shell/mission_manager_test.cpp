@@ -29,7 +29,7 @@ class MissionManagerTest : public shell_testing::ShellTest {
     GameDataManager::InitMissinData(static_cast<int>(name));
     bool shown = false;
     mm->OpenMission(name, [&] { shown = true; });
-    ASSERT_TRUE(StepUntil([&] { return shown; }, 2));
+    ASSERT_TRUE(StepUntil([&] { return shown; }, 5));  // behind the loading curtain
   }
   PanelBase* Panel(const std::string& name) { return mm->GetPanelByName(name); }
   PopBase* Pop(const std::string& name) {
@@ -219,11 +219,11 @@ TEST_F(MissionManagerTest, ACaseThatIsDestroyedOnCloseIsMadeAfreshNextTime) {
 TEST_F(MissionManagerTest, AMissingCaseLayoutOpensNothingAndIsNotCached) {
   bool shown = false;
   mm->OpenMission(MissionName::Mission9, [&] { shown = true; });
-  Frames(3);
+  Seconds(4);
   EXPECT_FALSE(shown);
   EXPECT_FALSE(mm->m_MissionNow);
   mm->OpenMission(MissionName::Mission9, [&] { shown = true; });
-  Frames(3);
+  Seconds(4);
   EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenMission: no layout Mission9"), 2);
 }
 

@@ -99,14 +99,14 @@ TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
 }
 
 TEST_F(WindowManagerTest, AMissingLayoutFailsEachOpeningAndIsNotCached) {
-  EXPECT_EQ(wm->OpenWindow(WindowName::Window_Store), nullptr);
-  EXPECT_FALSE(wm->IsLayoutCached("Window_Store"));
-  EXPECT_EQ(wm->windows().count(WindowName::Window_Store), 0u);
-  EXPECT_EQ(wm->OpenWindow(WindowName::Window_Store), nullptr);
+  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
+  EXPECT_FALSE(wm->IsLayoutCached("Window_CaseBack"));
+  EXPECT_EQ(wm->windows().count(WindowName::Window_CaseBack), 0u);
+  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
   // The second opening looked in the bundle again instead of trusting a
   // cached miss.
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "layout 'Window_Store' is missing"), 2);
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for Window_Store"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "layout 'Window_CaseBack' is missing"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for Window_CaseBack"), 2);
 }
 
 TEST_F(WindowManagerTest, AWindowOfAnotherClassIsOpenedButNotHandedOut) {

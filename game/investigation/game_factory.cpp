@@ -1,0 +1,83 @@
+#include "game/investigation/game_factory.h"
+
+#include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/rect_transform.h"
+#include "engine/rect_transform_utility.h"
+#include "engine/runtime.h"
+#include "game/shell/mission_manager.h"
+#include "game/shell/sound_manager.h"
+#include "game/shell/sprite_helpers.h"
+#include "game/shell/ui_root.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
+#include "sdk/ad_manager.h"
+
+float GameFactory::interAdWaitTime = 0;
+bool GameFactory::interAdWaitDone = false;
+float GameFactory::interAdConfiguredWait = 0;
+
+bool GameFactory::CanCloseCase() {
+  auto& data = GameDataManager::Instance();
+  auto info = data.GetCloseCaseData();
+  if (!info) {
+    engine::Debug::LogError("当前关卡结案流程数据为空 CloseCaseInfo is  null");
+    return false;
+  }
+  if (MissionManager::nowMissionName == MissionName::Mission1 &&
+      !GameDataManager::IsCloseCaseOK_1())
+    return data.IsMissionGuessVerify("G1001") && data.IsMissionGuessVerify("G1002");
+  bool any = false;
+  for (auto& step : info->Flows) {
+    if (step.GuessID == "G1001" || step.GuessID == "G1002" ||
+        step.GuessID.find("Role") != std::string::npos)
+      continue;
+    any = true;
+    if (!data.IsMissionGuessVerify(step.GuessID)) return false;
+  }
+  return any;
+}
+
+void GameFactory::Update() {
+  if (interAdWaitTime <= 0 || interAdWaitDone) return;
+  interAdWaitTime -= static_cast<float>(engine::Time::deltaTime());
+  if (interAdWaitTime < 0) {
+    interAdWaitDone = true;
+    interAdWaitTime = interAdConfiguredWait;
+  }
+}
+
+void GameFactory::ChangeImageSprite(const std::string& abName, engine::Image* srcImage,
+                                    const std::string& AB_SpriteName) {
+  SetImageSprite(abName, srcImage, AB_SpriteName);
+}
+
+void GameFactory::ShowRewardAd(std::function<void(bool)> callback) {
+  if (AdManager::IsRewardAdOk()) {
+    SoundManager::Instance()->PauseBGM();
+    AdManager::ShowRewardAdConfig(std::move(callback));
+    return;
+  }
+  if (UIRoot* root = UIRoot::Instance())
+    root->ShowFloatingText(LanguageManager::GetText("SYS1110"));
+}
+
+void GameFactory::StartChat(const std::string& ParagraphId,
+                            std::function<void(const std::string&)> FinishedCallBack, bool IsSave) {
+  // No dialogue window is built yet: the paragraph counts as one without
+  // lines, which ends at once.
+  engine::Debug::LogError("chat " + ParagraphId + " has no lines to play");
+  if (IsSave) GameDataManager::SaveWatchChatData(ParagraphId);
+  if (FinishedCallBack) FinishedCallBack(ParagraphId);
+}
+
+engine::Vector2 GameFactory::UIPointConvert(engine::Transform* transform) {
+  auto* rect = transform ? transform->AsRect() : nullptr;
+  UIRoot* root = UIRoot::Instance();
+  auto* canvasRect = root ? engine::RectTransform::Of(root->gameObject()) : nullptr;
+  if (!rect || !canvasRect) return {};
+  engine::Vector2 centre = rect->WorldRect().center();
+  engine::Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, centre, local);
+  return local;
+}

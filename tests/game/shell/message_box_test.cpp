@@ -1,0 +1,301 @@
+// The message box: each preset's texts and buttons, what its buttons do and
+// the two video countdowns.
+#include <functional>
+
+#include "core/zelkor_tools_time.h"
+#include "engine/application.h"
+#include "engine/image.h"
+#include "game/shell/ui_root.h"
+#include "game/shell/widgets/app_const.h"
+#include "game/shell/window_cw.h"
+#include "game/shell/window_store.h"
+#include "game/state/language_manager.h"
+#include "screen_fixture.h"
+
+namespace shell_testing {
+namespace {
+
+std::string T(const std::string& id) {
+  return LanguageManager::GetText(id);
+}
+std::string Fmt(const std::string& id, int n) {
+  return Window_CW::FormatText(id, n);
+}
+
+class MessageBoxTest : public ScreenTest {
+ protected:
+  Window_CW* Box() {
+    Window_CW* box = Window_CW::OpenWindow();
+    EXPECT_NE(box, nullptr);
+    return box;
+  }
+  engine::GameObject* root(Window_CW* box) { return box->gameObject(); }
+  std::string Title(Window_CW* b) { return b->m_CWTitleText->text(); }
+  std::string Content(Window_CW* b) { return b->m_CWContent->text(); }
+  bool OkLayout(Window_CW* b) { return b->m_CWOkGo->activeSelf() && !b->m_CWYNGo->activeSelf(); }
+  bool YesNoLayout(Window_CW* b) { return !b->m_CWOkGo->activeSelf() && b->m_CWYNGo->activeSelf(); }
+};
+
+struct PresetCase {
+  const char* name;
+  std::function<void(Window_CW*)> apply;
+  std::function<std::string()> title, content;
+  bool yesNo;
+  std::function<std::string()> firstLabel;  // OK, or Yes
+};
+
+TEST_F(MessageBoxTest, EveryPresetWritesItsTextsAndPicksItsButtons) {
+  auto none = [] { return std::string(); };
+  auto id = [](const char* i) { return [i] { return T(i); }; };
+  std::vector<PresetCase> cases = {
+      {"TicketsNotEnough", [](Window_CW* b) { b->ShowTicketsNotEnough(); }, id("126"), id("127"),
+       false, id("SYS1044")},
+      {"GoldNotEnough", [](Window_CW* b) { b->ShowGoldNotEnough(); }, id("126"), id("SYS1043"),
+       false, id("SYS1044")},
+      {"HpNotEnough", [](Window_CW* b) { b->ShowHpNotEnough(); }, id("126"), id("SYS1042"), false,
+       id("SYS1044")},
+      {"TipNumNotEnough", [](Window_CW* b) { b->ShowTipNumNotEnough(); }, id("126"), id("SYS1041"),
+       false, id("SYS1044")},
+      {"GetTicket", [](Window_CW* b) { b->ShowGetTicket(4); }, id("114"),
+       [] { return Fmt("128", 4); }, false, id("202")},
+      {"GetGift", [](Window_CW* b) { b->ShowGetGift(); }, id("114"), id("SYS1162"), false,
+       id("202")},
+      {"Tip", [](Window_CW* b) { b->ShowTip("Plain title", "Plain text"); },
+       [] { return std::string("Plain title"); }, [] { return std::string("Plain text"); }, false,
+       id("202")},
+      {"RewardGold", [](Window_CW* b) { b->ShowRewardGold(7); }, id("114"),
+       [] { return Fmt("110", 7); }, false, id("202")},
+      {"GetTipUnlimited", [](Window_CW* b) { b->ShowGetTip(-1); }, id("114"), id("SYS1054"), false,
+       id("202")},
+      {"GetTipZero", [](Window_CW* b) { b->ShowGetTip(0); }, id("114"),
+       [] { return Fmt("SYS1055", 0); }, false, id("202")},
+      {"GetHPUnlimited", [](Window_CW* b) { b->ShowGetHP(-1); }, id("114"), id("SYS1056"), false,
+       id("202")},
+      {"GetHP", [](Window_CW* b) { b->ShowGetHP(5); }, id("114"), [] { return Fmt("SYS1057", 5); },
+       false, id("202")},
+      {"AdNotReady", [](Window_CW* b) { b->ShowAdNotReady(); }, none, id("108"), false, id("202")},
+      {"NoNetWork", [](Window_CW* b) { b->ShowNoNetWork(nullptr); }, id("126"), id("SYS1096"),
+       false, id("210")},
+      {"ConntSeverError", [](Window_CW* b) { b->ShowConntSeverError(nullptr); }, id("126"),
+       id("SYS1097"), false, id("210")},
+      {"ConnectionFailed", [](Window_CW* b) { b->ShowConnectionFailed(); }, id("112"), id("113"),
+       false, id("202")},
+      {"NoCanBuyItem", [](Window_CW* b) { b->ShowNoCanBuyItem(); }, none, id("SYS1130"), false,
+       id("202")},
+      {"CaseBackDelete", [](Window_CW* b) { b->ShowCaseBackDelete(nullptr); }, id("126"),
+       id("SYS1158"), true, id("202")},
+      {"MissionDataDelete", [](Window_CW* b) { b->ShowMissionDataDelete(nullptr); }, id("SYS1164"),
+       id("SYS1165"), true, id("202")},
+      {"MissionDataDelete2", [](Window_CW* b) { b->ShowMissionDataDelete2(nullptr); },
+       id("SYS1164"), id("SYS1166"), true, id("202")},
+      {"OpenLocalNotification", [](Window_CW* b) { b->ShowOpenLocalNotification(nullptr); },
+       id("SYS1164"), id("SYS1166"), true, id("202")},
+      {"Congratulation", [](Window_CW* b) { b->ShowCongratulation(nullptr); }, id("114"), id("115"),
+       true, id("202")},
+      {"ADConfirm", [](Window_CW* b) { b->ShowADConfirm(9); }, id("104"),
+       [] { return Window_CW::ReplaceText("106", "[num]", 9); }, true, id("202")},
+      {"AppraiseConfirm", [](Window_CW* b) { b->ShowAppraiseConfirm(6); }, none,
+       [] { return Window_CW::ReplaceText("118", "[num]", 6); }, true, id("202")},
+      {"DeleteSave", [](Window_CW* b) { b->ShowDeleteSave(nullptr); }, none, id("125"), true,
+       id("202")},
+      {"SkipConfirm", [](Window_CW* b) { b->ShowSkipConfirm(12, nullptr); }, none,
+       [] { return Window_CW::ReplaceText("109", "[consume]", 12); }, true, id("208")},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Window_CW* box = Box();
+    c.apply(box);
+    EXPECT_EQ(Title(box), c.title());
+    EXPECT_EQ(Content(box), c.content());
+    if (c.yesNo) {
+      EXPECT_TRUE(YesNoLayout(box));
+      EXPECT_EQ(box->m_CWYesText->text(), c.firstLabel());
+      EXPECT_EQ(box->m_CWNoText->text(), T("203"));
+    } else {
+      EXPECT_TRUE(OkLayout(box));
+      EXPECT_EQ(box->m_CWOKText->text(), c.firstLabel());
+    }
+    box->Btn_CWCancel();
+  }
+  // Placeholders are filled: no preset leaves a marker behind.
+  Window_CW* box = Box();
+  box->ShowADConfirm(9);
+  EXPECT_EQ(Content(box).find("[num]"), std::string::npos);
+  EXPECT_NE(Content(box).find("9"), std::string::npos);
+}
+
+TEST_F(MessageBoxTest, NotEnoughBoxesLeadToTheirStoreTab) {
+  std::vector<std::pair<std::function<void(Window_CW*)>, int>> cases = {
+      {[](Window_CW* b) { b->ShowHpNotEnough(); }, 0},
+      {[](Window_CW* b) { b->ShowGoldNotEnough(); }, 1},
+      {[](Window_CW* b) { b->ShowTipNumNotEnough(); }, 2},
+      {[](Window_CW* b) { b->ShowTicketsNotEnough(); }, 3}};
+  for (auto& [apply, tab] : cases) {
+    Window_CW* box = Box();
+    apply(box);
+    box->Btn_CWYes();
+    EXPECT_FALSE(box->IsOpen);
+    Window_Store* store = Window_Store::GetWindow();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->IsOpen);
+    EXPECT_EQ(store->m_OpenType, tab);
+    store->Close();
+  }
+}
+
+TEST_F(MessageBoxTest, NetworkBoxesLockTheBoxUntilTheNextOpening) {
+  Window_CW* box = Box();
+  int retried = 0;
+  box->ShowNoNetWork([&] { ++retried; });
+  EXPECT_FALSE(box->m_Mask->raycastTarget);
+  EXPECT_FALSE(box->m_CloseBtn->activeSelf());
+  box->Btn_CWYes();
+  EXPECT_EQ(retried, 1);
+
+  Box()->ShowGoldNotEnough();
+  EXPECT_TRUE(box->m_Mask->raycastTarget);
+  EXPECT_TRUE(box->m_CloseBtn->activeSelf());
+}
+
+TEST_F(MessageBoxTest, AStepRunsAfterTheBoxClosedAndMayOpenItAgain) {
+  Window_CW* box = Box();
+  bool wasOpen = true;
+  box->ShowCaseBackDelete([&] {
+    wasOpen = box->IsOpen;
+    Window_CW::OpenWindow()->ShowGetGift();
+  });
+  box->Btn_CWYes();
+  EXPECT_FALSE(wasOpen);
+  EXPECT_TRUE(box->IsOpen);
+  EXPECT_EQ(Content(box), T("SYS1162"));
+  EXPECT_TRUE(OkLayout(box));
+}
+
+TEST_F(MessageBoxTest, APresetOnAnOpenBoxDropsTheOldSteps) {
+  Window_CW* box = Box();
+  int first = 0, second = 0;
+  box->ShowCaseBackDelete([&] { ++first; });
+  box->ShowMissionDataDelete([&] { ++second; });
+  box->Btn_CWYes();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  // The No button of a Yes/No box runs no Yes step.
+  Box()->ShowMissionDataDelete2([&] { ++second; });
+  box->Btn_CWCancel();
+  EXPECT_EQ(second, 1);
+}
+
+TEST_F(MessageBoxTest, SkipTakesTheGoldOnlyWhenThePlayerHasIt) {
+  struct Case {
+    int gold, cost;
+    bool stepRuns;
+    int goldAfter;
+  };
+  for (Case c : {Case{12, 12, true, 0}, Case{20, 12, true, 8}, Case{11, 12, false, 11}}) {
+    SCOPED_TRACE(c.gold);
+    GameDataManager::set_Gold(c.gold);
+    int ran = 0, goldWhenRun = -1;
+    Window_CW* box = Box();
+    box->ShowSkipConfirm(c.cost, [&] {
+      ++ran;
+      goldWhenRun = GameDataManager::Gold();
+    });
+    box->Btn_CWYes();
+    EXPECT_EQ(ran, c.stepRuns ? 1 : 0);
+    EXPECT_EQ(GameDataManager::Gold(), c.goldAfter);
+    if (c.stepRuns) {
+      EXPECT_EQ(goldWhenRun, c.gold);  // the caller's step runs before the gold is taken
+    } else {
+      EXPECT_TRUE(box->IsOpen);
+      EXPECT_EQ(Content(box), T("SYS1043"));
+      box->Btn_CWCancel();
+    }
+  }
+}
+
+TEST_F(MessageBoxTest, CongratulationOpensTheRatingPageThenTheTitleThenTheCaller) {
+  engine::Application::ClearRecords();
+  std::vector<std::string> order;
+  Window_CW* box = Box();
+  box->ShowCongratulation([&] {
+    order.push_back(engine::Application::OpenedUrls().empty() ? "no link" : "link");
+    auto* start = WindowManager::Instance()->FindWindow(WindowName::Window_Start);
+    order.push_back(start && start->IsOpen ? "title" : "no title");
+  });
+  box->Btn_CWYes();
+  EXPECT_EQ(order, (std::vector<std::string>{"link", "title"}));
+  ASSERT_EQ(engine::Application::OpenedUrls().size(), 1u);
+  EXPECT_EQ(engine::Application::OpenedUrls()[0], AppConst::LikeUrl);
+
+  engine::Application::ClearRecords();
+  order.clear();
+  Box()->ShowCongratulation([&] { order.push_back("caller"); });
+  box->Btn_CWCancel();
+  EXPECT_EQ(order, (std::vector<std::string>{"caller"}));
+  EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+}
+
+TEST_F(MessageBoxTest, RewardSteps) {
+  GameDataManager::set_Gold(3);
+  // No video is ready: the toast says so and nothing is granted.
+  Window_CW* box = Box();
+  box->ShowADConfirm(9);
+  box->Btn_CWYes();
+  EXPECT_EQ(GameDataManager::Gold(), 3);
+  EXPECT_EQ(GameDataManager::AdCount(), 0);
+  EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), T("SYS1110"));
+
+  engine::Application::ClearRecords();
+  Box()->ShowAppraiseConfirm(6);
+  box->Btn_CWYes();
+  EXPECT_EQ(GameDataManager::Gold(), 9);
+  EXPECT_TRUE(GameDataManager::IsAppraise());
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+  EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), Fmt("110", 6));
+}
+
+TEST_F(MessageBoxTest, CountdownsFollowTheirResetTimeAndStopThere) {
+  SetNow(1'000'000);
+  GameDataManager::set_AdRefenshTime(Now() + 3);
+  GameDataManager::set_AdRefenshTime2(Now() + 7200);
+  Window_CW* box = Box();
+  box->ShowAdEnough();
+  auto expected = [](int64_t left) {
+    std::string t = T("107");
+    t.replace(t.find("{0}"), 3, Zelkor::SDK::Tools::FormatTime(left));
+    return t;
+  };
+  // Written as the box is shown, then once a second.
+  EXPECT_EQ(Content(box), expected(3));
+  EXPECT_TRUE(box->isUpdateTimeForTests());
+  EXPECT_FALSE(box->isUpdateTime2ForTests());
+  Frames(60);
+  EXPECT_EQ(Content(box), expected(2));
+  Frames(120);
+  std::string atReset = Content(box);
+  Frames(180);
+  EXPECT_EQ(Content(box), atReset);
+
+  // The six-hour box follows the second time only.
+  box->ShowAdEnough2();
+  EXPECT_FALSE(box->isUpdateTimeForTests());
+  EXPECT_TRUE(box->isUpdateTime2ForTests());
+  EXPECT_EQ(Content(box), expected(7200 - 6));
+  box->Btn_CWYes();
+  EXPECT_FALSE(box->isUpdateTime2ForTests());
+}
+
+TEST_F(MessageBoxTest, ABoxOpenedAfterTheResetShowsNoTimeLeft) {
+  SetNow(1'000'000);
+  Window_CW* box = Box();
+  box->ShowGetGift();
+  box->Btn_CWYes();
+  GameDataManager::set_AdRefenshTime(Now() - 50);
+  Box()->ShowAdEnough();
+  std::string t = T("107");
+  t.replace(t.find("{0}"), 3, "00:00");
+  EXPECT_EQ(Content(box), t);
+}
+
+}  // namespace
+}  // namespace shell_testing
