@@ -1,7 +1,14 @@
 #include "sdk/zsdk.h"
 
+#include "core/events/event_center.h"
+#include "core/events/event_center_name.h"
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
+#include "core/threading/loom.h"
+#include "core/timing/sdk_delay_call_action.h"
+#include "core/timing/time_mgr.h"
+#include "core/user_data.h"
+#include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 
@@ -11,6 +18,11 @@ namespace {
 engine::Ref<ZSDK>& Slot() {
   static engine::Ref<ZSDK> slot;
   return slot;
+}
+
+std::string NetworkName(const std::any& args) {
+  if (auto* s = std::any_cast<std::string>(&args)) return *s;
+  return "";
 }
 }  // namespace
 
@@ -32,7 +44,9 @@ ZSDK* ZSDK::Instance() {
   return sdk;
 }
 
-std::string ZSDK::ChannelName() { return Z_SDK::Tools::ChannelName(); }
+std::string ZSDK::ChannelName() {
+  return Z_SDK::Tools::ChannelName();
+}
 
 void ZSDK::GetServerTime() {
   if (Z_SDK::GetServerTime::NTPServerTime() <= 0) Z_SDK::GetServerTime::DataStandardTime();
@@ -40,4 +54,40 @@ void ZSDK::GetServerTime() {
 
 void ZSDK::AlertCallBack(const std::string& id) {
   if (OnAlertCallBack) OnAlertCallBack(id);
+}
+
+void ZSDK::Init() {
+  if (IsSdkInit) return;
+  namespace Tools = Z_SDK::Tools;
+  engine::Debug::Log("===渠道:" + Tools::GetChannelStr() +
+                     " --渠道ID:" + std::to_string(Tools::GetChannelID()));
+  engine::Debug::Log("===版本:" + Tools::GetAppVersion() + "_" + Tools::GetAppVersionCode());
+  engine::Application::set_targetFrameRate(60);
+  Z_SDK::Loom::Initialize();
+  engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
+  GetServerTime();
+  // The analytics back ends and the ad facade start here once this build
+  // has them.
+  Zelkor::Core::TimeMgr::Instance();
+  Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,
+                               Z_SDK::EventAction(this, &ZSDK::OnPlayVideoName));
+  Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayInterstitialName,
+                               Z_SDK::EventAction(this, &ZSDK::OnPlayInterstitialName));
+  if (auto* delay = Z_SDK::DelayCallAction::Instance())
+    delay->DelayStart(0.5f, [] { Z_SDK::Tools::InitSelfCrash(); });
+  Zelkor::Core::UserData::GetData().AddStartCount();
+  IsSdkInit = true;
+}
+
+void ZSDK::OnDestroy() {
+  Z_SDK::EventCenter::RemoveEvent(this);
+  if (Slot().get() == this) Slot() = {};
+}
+
+void ZSDK::OnPlayVideoName(const std::any& args) {
+  engine::Debug::Log("ZSDK====播放激励 " + NetworkName(args) + " 广告");
+}
+
+void ZSDK::OnPlayInterstitialName(const std::any& args) {
+  engine::Debug::Log("ZSDK====播放插页 " + NetworkName(args) + " 广告");
 }

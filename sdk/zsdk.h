@@ -1,6 +1,8 @@
 #pragma once
-// The SDK facade's component on the persistent object "Z_SDK": the channel
-// name, the clock's start and the receiver of the Java layer's replies.
+// The SDK facade's component on the persistent object "Z_SDK": the one-time
+// start of the SDK layer, the channel name, the clock's start and the
+// receiver of the Java layer's replies.
+#include <any>
 #include <functional>
 #include <string>
 
@@ -21,7 +23,20 @@ class ZSDK : public engine::Behaviour {
   // Starts the trusted clock while no time is known.
   static void GetServerTime();
 
+  // Starts the SDK layer once, in a fixed order: logs, frame rate, the
+  // main-thread dispatcher, the screen kept on, the clock, the frame timers,
+  // the ad-name logs, the crash handler (0.5 s later) and one more start in
+  // the user record. Later calls return at once.
+  void Init();
+  bool IsSdkInit = false;
+
   // Receiver of the native alert's button id.
   std::function<void(const std::string&)> OnAlertCallBack;
   void AlertCallBack(const std::string& id);
+
+  void OnDestroy() override;
+
+ private:
+  void OnPlayVideoName(const std::any& args);
+  void OnPlayInterstitialName(const std::any& args);
 };

@@ -27,7 +27,7 @@ void DetectiveRoomPanel::Open() {
   if (WindowManager::Instance()->FindWindow(WindowName::Window_Common))
     WindowManager::Instance()->CloseWindow(WindowName::Window_Common);
   if (GameManager* gm = GameManager::Instance()) gm->IsGameStart = false;
-  SoundManager::Instance()->PlayBGMAsync(kHubMusic, true);
+  SoundManager::Instance()->PlayDetectiveBGM();
   int last = GameDataManager::LastMission();
   if (m_CaseText) m_CaseText->set_text("Case " + std::to_string(last + 1));
   if (UIRoot* root = UIRoot::Instance())

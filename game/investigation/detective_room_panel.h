@@ -15,7 +15,6 @@ class DetectiveRoomPanel : public PanelBase {
   ZK_COMPONENT(DetectiveRoomPanel, PanelBase)
  public:
   static void Bind(engine::TypeBuilder<DetectiveRoomPanel>& b);
-  static inline const std::string kHubMusic = "DetectiveRoom_s";
 
   // Shows which case is next, and the case button.
   engine::Ref<engine::Text> m_CaseText;

@@ -72,12 +72,6 @@ void GameFactory::StartChat(const std::string& ParagraphId,
 }
 
 engine::Vector2 GameFactory::UIPointConvert(engine::Transform* transform) {
-  auto* rect = transform ? transform->AsRect() : nullptr;
   UIRoot* root = UIRoot::Instance();
-  auto* canvasRect = root ? engine::RectTransform::Of(root->gameObject()) : nullptr;
-  if (!rect || !canvasRect) return {};
-  engine::Vector2 centre = rect->WorldRect().center();
-  engine::Vector2 local;
-  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(canvasRect, centre, local);
-  return local;
+  return root ? root->UIPointConvert(transform) : engine::Vector2{};
 }

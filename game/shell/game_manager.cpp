@@ -90,8 +90,7 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::ShowLogo() {
-  ZSDK::Instance();
-  ZSDK::GetServerTime();
+  if (ZSDK* sdk = ZSDK::Instance()) sdk->Init();
   auto& abm = AssetBundleManager::Instance();
   abm.Init();
   for (AssetBundleNames name : kAllAssetBundleNames) abm.LoadAssetBundleAsync(name);

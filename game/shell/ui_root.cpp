@@ -14,6 +14,7 @@
 #include "engine/layout_fields.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
+#include "engine/rect_transform_utility.h"
 #include "engine/routine.h"
 #include "engine/sequence.h"
 #include "engine/text.h"
@@ -22,7 +23,9 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/widgets/get_clue_effect.h"
 #include "game/shell/window_manager.h"
+#include "game/state/clues_data.h"
 #include "game/state/language_manager.h"
 #include "sdk/game_analysis.h"
 
@@ -345,6 +348,77 @@ void UIRoot::HideRightBottomText() {
   engine::Debug::Log("============HideRightBottomText===============");
 }
 
+// ---- fly-in effects ----
+
+GetClueEffect* UIRoot::MakeClueEffect() {
+  if (!m_GetClueEffect) return nullptr;
+  engine::GameObject* tpl = m_GetClueEffect->gameObject();
+  engine::GameObject* copy = engine::GameObject::Create(tpl->name(), tpl->parent());
+  engine::RectTransform* rect = engine::RectTransform::Require(*copy);
+  if (auto* from = engine::RectTransform::Of(tpl)) {
+    rect->set_anchorMin(from->anchorMin());
+    rect->set_anchorMax(from->anchorMax());
+    rect->set_pivot(from->pivot());
+    rect->set_sizeDelta(from->sizeDelta());
+    rect->set_anchoredPosition(from->anchoredPosition());
+  }
+  auto* image = copy->AddComponent<engine::Image>();
+  image->set_sprite(m_GetClueEffect->sprite());
+  image->set_color(m_GetClueEffect->color());
+  image->raycastTarget = m_GetClueEffect->raycastTarget;
+  // Unseen until its turn comes.
+  image->set_alpha(0);
+  auto* effect = copy->AddComponent<GetClueEffect>();
+  copy->SetActive(true);
+  return effect;
+}
+
+namespace {
+// Runs `play` on the effect `delay` seconds from now (at once for 0).
+void PlayLater(GetClueEffect* effect, float delay, std::function<void(GetClueEffect&)> play) {
+  if (!effect) return;
+  engine::Ref<GetClueEffect> ref(effect);
+  auto run = [ref, play = std::move(play)] {
+    if (ref) play(*ref);
+  };
+  if (delay <= 0) return run();
+  if (DelayCallAction* d = DelayCallAction::Instance()) d->DelayStart(delay, run);
+}
+}  // namespace
+
+void UIRoot::ShowGetClueEffect(const std::vector<std::string>& Values) {
+  std::vector<GetClueEffect*> copies;
+  for (size_t k = 0; k < Values.size(); ++k) copies.push_back(MakeClueEffect());
+  for (size_t k = 0; k < Values.size(); ++k)
+    PlayLater(copies[k], 0.15f * static_cast<float>(k),
+              [id = Values[k]](GetClueEffect& e) { e.PlayClueEffect(id); });
+}
+
+void UIRoot::ShowGetClueEffect(const std::vector<std::shared_ptr<Clue>>& clueList) {
+  std::vector<GetClueEffect*> copies;
+  for (size_t k = 0; k < clueList.size(); ++k) copies.push_back(MakeClueEffect());
+  engine::Ref<UIRoot> self(this);
+  for (size_t k = 0; k < clueList.size(); ++k) {
+    if (!clueList[k]) continue;
+    std::string id = clueList[k]->ID;
+    std::string banner = LanguageManager::GetText(std::string("SYS1021")) +
+                         LanguageManager::GetText(clueList[k]->NameID);
+    PlayLater(copies[k], 0.3f * static_cast<float>(k), [self, id, banner](GetClueEffect& e) {
+      e.PlayClueEffect(id, 0, 0);
+      if (self) self->ShowTopText(banner);
+    });
+  }
+}
+
+void UIRoot::ShowGetReasonEffect(const std::string& id, engine::Vector2 pos) {
+  if (GetClueEffect* e = MakeClueEffect()) e->PlayClueEffect(id, pos.x, pos.y);
+}
+
+void UIRoot::ShowGetGuessEffect(const std::string& id) {
+  if (GetClueEffect* e = MakeClueEffect()) e->PlayGetGuessEffect(id);
+  SoundManager::Instance()->PlayEffect("getGuess_e");
+}
+
 // ---- pop-up layer ----
 
 void UIRoot::ShowPops() {
@@ -399,6 +473,20 @@ void UIRoot::ShowWeakGuide(engine::Vector2 Pos) {
   if (!m_WeakGuide) return;
   if (auto* rt = engine::RectTransform::Of(m_WeakGuide.get())) rt->set_anchoredPosition(Pos);
   m_WeakGuide->SetActive(true);
+}
+
+void UIRoot::ShowWeakGuide(engine::Transform* tra) {
+  ShowWeakGuide(UIPointConvert(tra));
+}
+
+engine::Vector2 UIRoot::UIPointConvert(engine::Transform* transform) const {
+  auto* rect = transform ? transform->AsRect() : nullptr;
+  auto* canvasRect = engine::RectTransform::Of(gameObject());
+  if (!rect || !canvasRect) return {};
+  engine::Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+      canvasRect, rect->WorldRect().center(), local);
+  return local;
 }
 
 void UIRoot::HideWeakGuide() {

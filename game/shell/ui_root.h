@@ -1,7 +1,8 @@
 #pragma once
 // The root of the game's canvas: the window, mission and pop-up layers, the
 // fit to the screen, and the screen services every screen uses (black
-// overlays, loading, toasts, banners, pop-up zoom, shakes, masks).
+// overlays, loading, toasts, banners, fly-in effects, pop-up zoom, shakes,
+// the pointing hand, masks).
 #include <any>
 #include <functional>
 #include <memory>
@@ -24,7 +25,10 @@ class RectMask2D;
 class RectTransform;
 class Sequence;
 class Text;
+class Transform;
 }  // namespace engine
+struct Clue;
+class GetClueEffect;
 
 class UIRoot : public engine::Behaviour {
   ZK_COMPONENT(UIRoot, engine::Behaviour)
@@ -98,6 +102,14 @@ class UIRoot : public engine::Behaviour {
   void ShowRightBottomText(const std::string& str);
   void HideRightBottomText();
 
+  // Fly-in effects: copies of m_GetClueEffect made beside it. The k-th id
+  // plays at k * 0.15 s, the k-th clue at k * 0.3 s (with its name on the
+  // top banner).
+  void ShowGetClueEffect(const std::vector<std::string>& Values);
+  void ShowGetClueEffect(const std::vector<std::shared_ptr<Clue>>& clueList);
+  void ShowGetReasonEffect(const std::string& id, engine::Vector2 pos);
+  void ShowGetGuessEffect(const std::string& id);
+
   void ShowPops();
   void HidePops();
   void Btn_ClosePop();
@@ -107,6 +119,9 @@ class UIRoot : public engine::Behaviour {
   void StopShake();
 
   void ShowWeakGuide(engine::Vector2 Pos);
+  void ShowWeakGuide(engine::Transform* tra);
+  // The centre of a UI element as a local point of this canvas.
+  engine::Vector2 UIPointConvert(engine::Transform* transform) const;
   void HideWeakGuide();
 
   void SetUIClipMaskEnabled(bool flag);
@@ -117,6 +132,8 @@ class UIRoot : public engine::Behaviour {
   void OnAesEncError(const std::any& args);
   void OnPlayVideoName(const std::any& args);
   void BuildTweens();
+  // A fresh copy of the fly-in template beside it, or null without one.
+  GetClueEffect* MakeClueEffect();
 
   engine::Ref<engine::RectTransform> m_FloatingTrans;
   std::shared_ptr<engine::Tween> m_LoadingSignTweener;

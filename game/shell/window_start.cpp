@@ -29,6 +29,7 @@
 #include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
 #include "game/shell/window_manager.h"
+#include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
@@ -330,7 +331,7 @@ void Window_Start::Btn_SoundClick() {
 
 void Window_Start::Btn_Shop() {
   SoundManager::Instance()->PlayClick();
-  WindowManager::Instance()->OpenWindow(WindowName::Window_Store);
+  if (Window_Store* store = Window_Store::OpenWindow()) store->OpenType(2);
 }
 
 void Window_Start::Btn_Link() {
@@ -347,8 +348,15 @@ void Window_Start::Btn_MoreGame() {
 }
 
 void Window_Start::Btn_MissionDataDelete() {
-  SoundManager::Instance()->PlayClick();
-  engine::Debug::LogWarning("Btn_MissionDataDelete: the yes/no boxes are not in this build");
+  // Two yes answers in a row delete the current case; a no ends it.
+  Window_CW* box = Window_CW::OpenWindow();
+  if (!box) return;
+  box->ShowMissionDataDelete([] {
+    Window_CW* second = Window_CW::OpenWindow();
+    if (!second) return;
+    second->ShowMissionDataDelete2(
+        [] { Btn_ClearLvData(GameDataManager::LastMission() + 1, false); });
+  });
 }
 
 void Window_Start::Btn_OpenDebug() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
@@ -18,6 +20,8 @@
 #include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
 #include "game/shell/window_manager.h"
+#include "game/shell/window_store.h"
+#include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
 #include "shell_fixture.h"
 
@@ -177,6 +181,50 @@ TEST_F(TitleScreenTest, StartingLeavesForTheIntroAndDestroysTheTitle) {
   EXPECT_EQ(WindowManager::Instance()->FindWindow(WindowName::Window_Start), nullptr);
   // The intro plays with the game area clipped.
   EXPECT_TRUE(root().m_GameClipMask->enabled());
+}
+
+TEST_F(TitleScreenTest, TheCurrentCaseIsDeletedOnlyAfterYesInBothBoxes) {
+  struct Case {
+    const char* answers;  // y yes, n no, in box order
+    bool deleted;
+  };
+  for (const Case& c : {Case{"yy", true}, Case{"n", false}, Case{"yn", false}}) {
+    BootToTitle();
+    GameDataManager::set_LastMission(1);
+    for (const char* file : {"Mission2", "Mission2Clues", "Mission1Clues", "GameTips"})
+      ASSERT_TRUE(FileManager::WriteFile(file, "{}"));
+    GameDataManager::SaveSetting("OK_1", "1");
+    GameDataManager::SaveSetting("Mission2Unlock", "1");
+    Title()->Btn_MissionDataDelete();
+    for (const char* a = c.answers; *a; ++a) {
+      ASSERT_TRUE(Box() && Box()->IsOpen) << c.answers;
+      if (*a == 'y')
+        Box()->Btn_CWYes();
+      else
+        Box()->Btn_CWCancel();
+    }
+    EXPECT_FALSE(Box()->IsOpen) << c.answers;
+    auto exists = [](const char* f) { return std::filesystem::exists(FileManager::PathOf(f)); };
+    EXPECT_EQ(!exists("Mission2"), c.deleted) << c.answers;
+    EXPECT_EQ(!exists("Mission2Clues"), c.deleted) << c.answers;
+    EXPECT_EQ(GameDataManager::GetSetttingData("OK_1", false), !c.deleted) << c.answers;
+    // Other cases, the unlock and the bought hints stay.
+    EXPECT_TRUE(exists("Mission1Clues")) << c.answers;
+    EXPECT_TRUE(exists("GameTips")) << c.answers;
+    EXPECT_TRUE(GameDataManager::GetSetttingData("Mission2Unlock", false)) << c.answers;
+    EXPECT_EQ(GameDataManager::LastMission(), 1) << c.answers;
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(TitleScreenTest, TheShopButtonOpensTheStoreOnTheHintsTab) {
+  BootToTitle();
+  Title()->Btn_Shop();
+  auto* store = WindowManager::Instance()->GetWindow<Window_Store>(WindowName::Window_Store);
+  ASSERT_TRUE(store);
+  EXPECT_TRUE(store->IsOpen);
+  EXPECT_EQ(store->m_OpenType, 2);
 }
 
 }  // namespace

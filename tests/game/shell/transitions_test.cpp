@@ -109,6 +109,11 @@ TEST_F(TransitionsTest, AfterTheIntroTheRoomOpensATenthOfASecondAfterTheBlack) {
   EXPECT_FALSE(HubOpen());
   Seconds(0.02);
   EXPECT_TRUE(HubOpen());
+  // One of the room's five tracks.
+  const SoundManager& sound = *SoundManager::Instance();
+  EXPECT_GE(sound.detectiveIndex, 1);
+  EXPECT_LE(sound.detectiveIndex, 5);
+  EXPECT_EQ(sound.m_NowPlayBgName, "zhentanshi" + std::to_string(sound.detectiveIndex));
   Seconds(0.5);
   EXPECT_FLOAT_EQ(BlackEx(), 0);
 }

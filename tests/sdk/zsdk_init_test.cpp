@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/events/event_center.h"
+#include "core/get_server_time.h"
+#include "core/sdk_tools_channel.h"
+#include "core/threading/loom.h"
+#include "core/timing/time_mgr.h"
+#include "core/user_data.h"
+#include "engine/application.h"
+#include "platform/java_layer.h"
+#include "sdk/android_java_class_mgr.h"
+#include "sdk/zsdk.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+using platform::JavaLayer;
+
+class ZsdkInit : public testing_support::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    JavaLayer::Get().Reset();
+    AndroidJavaClassMgr::Instance().Reset();
+    Z_SDK::Tools::ResetCaches();
+    Z_SDK::EventCenter::Clear();
+    Zelkor::Core::UserData::Forget();
+    // A trusted time is known: the start asks no time source.
+    Z_SDK::GetServerTime::set_NTPServerTime(1700000000);
+  }
+  void TearDown() override {
+    RuntimeTest::TearDown();
+    Z_SDK::GetServerTime::Shutdown();
+    Z_SDK::EventCenter::Clear();
+    Zelkor::Core::UserData::Forget();
+    JavaLayer::Get().Reset();
+    AndroidJavaClassMgr::Instance().Reset();
+  }
+  ZSDK& sdk() { return *ZSDK::Instance(); }
+};
+
+TEST_F(ZsdkInit, StartsTheSdkLayerOnceAndASecondCallChangesNothing) {
+  engine::Application::Facts().targetFrameRate = -1;
+  int starts = Z_SDK::Tools::StartCount();
+  sdk().Init();
+  EXPECT_TRUE(sdk().IsSdkInit);
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+  EXPECT_TRUE(Z_SDK::Loom::initialized());
+  EXPECT_TRUE(Zelkor::Core::TimeMgr::Exists());
+  EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
+  EXPECT_EQ(CountLogs("===渠道:"), 1);
+  EXPECT_EQ(CountLogs("===版本:"), 1);
+
+  engine::Application::Facts().targetFrameRate = 30;
+  sdk().Init();
+  EXPECT_EQ(engine::Application::targetFrameRate(), 30);
+  EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
+  EXPECT_EQ(CountLogs("===渠道:"), 1);
+  EXPECT_EQ(Z_SDK::EventCenter::Count("PlayVideoName"), 1u);
+}
+
+TEST_F(ZsdkInit, TheCrashHandlerIsInstalledHalfASecondLater) {
+  engine::Application::Facts().platform = engine::RuntimePlatform::Android;
+  sdk().Init();
+  Frames(24);  // 0.4 s
+  EXPECT_EQ(JavaLayer::Get().CountCalls("InitSelfCrash"), 0);
+  Frames(12);
+  EXPECT_EQ(JavaLayer::Get().CountCalls("InitSelfCrash"), 1);
+}
+
+TEST_F(ZsdkInit, TheAdNetworkOfEachPlayedAdIsLogged) {
+  sdk().Init();
+  Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::PlayVideoName, std::string("TopOn"));
+  Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::PlayInterstitialName, std::string("TopOn"));
+  EXPECT_EQ(CountLogs("ZSDK====播放激励 TopOn 广告"), 1);
+  EXPECT_EQ(CountLogs("ZSDK====播放插页 TopOn 广告"), 1);
+}
+
+}  // namespace
