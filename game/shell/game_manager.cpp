@@ -70,6 +70,7 @@ void GameManager::Awake() {
   IsGameStart = false;
   g_instance = engine::Ref<GameManager>(this);
   engine::Application::set_targetFrameRate(60);
+  engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::High);
   RoutineManager::SetHostObjectProvider(
       [] { return g_instance ? g_instance->gameObject() : nullptr; });
   engine::Ref<GameManager> self(this);

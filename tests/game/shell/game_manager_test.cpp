@@ -8,6 +8,7 @@
 
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
+#include "engine/application.h"
 #include "engine/audio_source.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/runtime.h"
@@ -18,6 +19,7 @@
 #include "game/state/game_data_manager.h"
 #include "platform/java_layer.h"
 #include "sdk/local_notification.h"
+#include "sdk/zsdk.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -42,6 +44,20 @@ class GameManagerTest : public shell_testing::ShellTest {
   void Pause() { engine::Runtime::Get().SetApplicationPause(true); }
   void Resume() { engine::Runtime::Get().SetApplicationPause(false); }
 };
+
+TEST_F(GameManagerTest, TheBootSetsTheEngineUpAndStartsTheSdkOnce) {
+  auto& facts = engine::Application::Facts();
+  facts.targetFrameRate = -1;
+  facts.backgroundLoadingPriority = engine::ThreadPriority::Low;
+  int starts = Z_SDK::Tools::StartCount();
+  BootKnowingTime();
+  EXPECT_EQ(engine::Application::targetFrameRate(), 60);
+  EXPECT_EQ(engine::Application::backgroundLoadingPriority(), engine::ThreadPriority::High);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
+  ASSERT_TRUE(ZSDK::Instance());
+  EXPECT_TRUE(ZSDK::Instance()->IsSdkInit);
+  EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
+}
 
 TEST_F(GameManagerTest, AChannelWithoutARowGetsTheFallbackDefaultsOnce) {
   BootKnowingTime();
@@ -103,7 +119,8 @@ TEST_F(GameManagerTest, PauseBeforeTheTimeIsKnownIsIgnored) {
 TEST_F(GameManagerTest, OutsideACasePauseOnlyPausesTheMusic) {
   BootKnowingTime();
   SoundManager::Instance()->PlayBGMAsync("Home_s", true);
-  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); }, 1));  // loaded in the background
+  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); },
+                        1));  // loaded in the background
   Pause();
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_TRUE(SoundManager::Instance()->m_ASBGM->isPaused());
@@ -190,7 +207,8 @@ TEST_F(GameManagerTest, ReturningWithoutHavingLeftWhileRatingGivesNothing) {
 TEST_F(GameManagerTest, StartingACaseShowsItsMainPanelAndStartsTheClocks) {
   BootKnowingTime();
   bool shown = false;
-  manager().StartMission(0, [&] { shown = true; }, false);
+  manager().StartMission(
+      0, [&] { shown = true; }, false);
   ASSERT_TRUE(StepUntil([&] { return shown; }, 5));  // behind the loading curtain
   EXPECT_TRUE(manager().IsGameStart);
   EXPECT_EQ(GameDataManager::LastMission(), 0);
