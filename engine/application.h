@@ -8,41 +8,10 @@
 
 namespace engine {
 
-enum class RuntimePlatform {
-  LinuxPlayer,
-  Android,
-  IPhonePlayer,
-  WindowsPlayer,
-  OSXPlayer,
-  WindowsEditor,
-  OSXEditor,
-  LinuxEditor
-};
-enum class NetworkReachability {
-  NotReachable,
-  ReachableViaCarrierDataNetwork,
-  ReachableViaLocalAreaNetwork
-};
-enum class SystemLanguage {
-  Chinese,
-  ChineseSimplified,
-  ChineseTraditional,
-  English,
-  Japanese,
-  Korean,
-  French,
-  German,
-  Spanish,
-  Russian,
-  Unknown
-};
-enum class ScreenOrientation {
-  Portrait,
-  PortraitUpsideDown,
-  LandscapeLeft,
-  LandscapeRight,
-  AutoRotation
-};
+enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, WindowsEditor, OSXEditor, LinuxEditor };
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class SystemLanguage { Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Korean, French, German, Spanish, Russian, Unknown };
+enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 struct ApplicationFacts {
@@ -95,9 +64,7 @@ class Application {
   static int targetFrameRate() { return Facts().targetFrameRate; }
   static void set_targetFrameRate(int fps) { Facts().targetFrameRate = fps; }
   static ThreadPriority backgroundLoadingPriority() { return Facts().backgroundLoadingPriority; }
-  static void set_backgroundLoadingPriority(ThreadPriority p) {
-    Facts().backgroundLoadingPriority = p;
-  }
+  static void set_backgroundLoadingPriority(ThreadPriority p) { Facts().backgroundLoadingPriority = p; }
 
   // Recorded; the window front-end hands them on to the desktop.
   static void OpenURL(const std::string& url);

@@ -119,8 +119,7 @@ TEST_F(GameManagerTest, PauseBeforeTheTimeIsKnownIsIgnored) {
 TEST_F(GameManagerTest, OutsideACasePauseOnlyPausesTheMusic) {
   BootKnowingTime();
   SoundManager::Instance()->PlayBGMAsync("Home_s", true);
-  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); },
-                        1));  // loaded in the background
+  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); }, 1));  // loaded in the background
   Pause();
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_TRUE(SoundManager::Instance()->m_ASBGM->isPaused());
@@ -207,8 +206,7 @@ TEST_F(GameManagerTest, ReturningWithoutHavingLeftWhileRatingGivesNothing) {
 TEST_F(GameManagerTest, StartingACaseShowsItsMainPanelAndStartsTheClocks) {
   BootKnowingTime();
   bool shown = false;
-  manager().StartMission(
-      0, [&] { shown = true; }, false);
+  manager().StartMission(0, [&] { shown = true; }, false);
   ASSERT_TRUE(StepUntil([&] { return shown; }, 5));  // behind the loading curtain
   EXPECT_TRUE(manager().IsGameStart);
   EXPECT_EQ(GameDataManager::LastMission(), 0);
