@@ -30,6 +30,8 @@ class Services final : public InvestigationHooks {
   void ShowRewardAd(std::function<void(bool)> done) override {
     GameFactory::ShowRewardAd(std::move(done));
   }
+  void OpenLink() override { GameFactory::OpenLink(); }
+  void OpenMoreGame() override { GameFactory::OpenMoreGame(); }
 };
 
 Services g_services;

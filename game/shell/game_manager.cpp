@@ -31,6 +31,7 @@
 #include "game/state/language_manager.h"
 #include "game/state/text_id.h"
 #include "sdk/local_notification.h"
+#include "sdk/ad_manager.h"
 #include "sdk/zsdk.h"
 #include "services/auth_data.h"
 #include "services/authentication_flow.h"
@@ -91,6 +92,7 @@ void GameManager::OnDestroy() {
 void GameManager::ShowLogo() {
   ZSDK::Instance();
   ZSDK::GetServerTime();
+  AdManager::Init();
   auto& abm = AssetBundleManager::Instance();
   abm.Init();
   for (AssetBundleNames name : kAllAssetBundleNames) abm.LoadAssetBundleAsync(name);

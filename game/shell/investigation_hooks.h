@@ -34,6 +34,10 @@ class InvestigationHooks {
   // A rewarded video; `done` gets true when the reward is earned. Without a
   // ready video `done` is never called.
   virtual void ShowRewardAd(std::function<void(bool)> done) { (void)done; }
+  // The game's page in the channel's store, and the maker's page of other
+  // games; channels without one open nothing.
+  virtual void OpenLink() {}
+  virtual void OpenMoreGame() {}
 };
 
 // The installed hooks; defaults until the investigation installs its own.

@@ -12,6 +12,8 @@
 #include "game/state/file_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
+#include "platform/rewarded_video.h"
+#include "sdk/ad_manager.h"
 #include "services/authentication_flow.h"
 
 namespace shell_testing {
@@ -27,6 +29,8 @@ void ResetSingletons() {
   NotificationCenter::ResetForTesting();
   Z_SDK::EventCenter::Clear();
   MissionManager::nowMissionName = MissionName::Mission1;
+  AdManager::ResetForTests();
+  platform::RewardedVideo::Get().Reset();
 }
 }  // namespace
 
