@@ -22,10 +22,12 @@
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/init_panel.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
 #include "game/shell/window_manager.h"
+#include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/mission_name.h"
@@ -322,7 +324,7 @@ void Window_Start::Btn_SoundClick() {
 
 void Window_Start::Btn_Shop() {
   SoundManager::Instance()->PlayClick();
-  WindowManager::Instance()->OpenWindow(WindowName::Window_Store);
+  if (Window_Store* store = Window_Store::OpenWindow()) store->OpenType(2);
 }
 
 void Window_Start::Btn_Link() {
@@ -332,7 +334,7 @@ void Window_Start::Btn_Link() {
 
 void Window_Start::Btn_MoreGame() {
   SoundManager::Instance()->PlayClick();
-  GameAnalysis::OpenMoreGame();
+  Investigation().OpenMoreGame();
 }
 
 void Window_Start::Btn_MissionDataDelete() {
