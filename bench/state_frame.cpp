@@ -37,7 +37,8 @@ void BM_StateFrame(benchmark::State& state) {
   auto slot = std::make_shared<CluesData>();
   for (int i = 0; i < 100; ++i) {
     auto c = std::make_shared<Clue>();
-    c->ID = "C" + std::to_string(1000 + i);
+    c->ID = std::to_string(1000 + i);
+    c->ID.insert(c->ID.begin(), 'C');  // "C" + n trips a false -Wrestrict at -O3
     c->AnalyzeOrAsk = 1;
     slot->Clues.push_back(c);
   }

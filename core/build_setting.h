@@ -2,6 +2,8 @@
 // The build's settings, read once from the text resource "BuildSet".
 #include <string>
 
+#include "core/json/json_record.h"
+
 namespace Zelkor::Core {
 
 class BuildSetting {
@@ -28,5 +30,7 @@ class BuildSetting {
  private:
   static const BuildSetting& Setting();
 };
+
+ZK_JSON_RECORD(BuildSetting, db, isAppBundle, customArgs, privacyUrl, termsUrl, channelName)
 
 }  // namespace Zelkor::Core

@@ -1,4 +1,3 @@
-#include "core/logging/log.h"
 #include "core/get_server_time.h"
 
 #include <cmath>
@@ -9,11 +8,13 @@
 
 #include "core/date_time.h"
 #include "core/http_time_client.h"
+#include "core/logging/log.h"
 #include "core/ntp_time_client.h"
 #include "core/sdk_bridge.h"
 #include "core/sdk_tools_channel.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"
+#include "core/threading/loom.h"
 #include "core/time_workers.h"
 #include "engine/application.h"
 #include "engine/game_object.h"
@@ -96,6 +97,7 @@ bool GetServerTime::HaveNetWork() {
 void GetServerTime::DataStandardTime() {
   if (g_isInit) return;
   g_mainThread = std::this_thread::get_id();
+  Loom::Initialize();
   EnsurePublisher();
   (void)SecondsSinceStart();
   g_isInit = true;

@@ -231,7 +231,7 @@ engine::Routine HttpClient::Request(std::string routineName) {
   transfer_ = transfer;
   CurlMultiPump::Get().Add(transfer);
   ++g_sent;
-  co_await engine::WaitUntil([transfer] { return transfer->done; });
+  while (!transfer->done) co_await engine::NextFrame();
   transfer_.reset();
 
   auto request = std::make_shared<WebRequest>();

@@ -1,4 +1,3 @@
-#include "core/logging/log.h"
 #include "core/http_time_client.h"
 
 #include <curl/curl.h>
@@ -12,6 +11,7 @@
 #include <pugixml.hpp>
 
 #include "core/get_server_time.h"
+#include "core/logging/log.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"
 #include "core/time_workers.h"
@@ -41,18 +41,9 @@ std::optional<nlohmann::json> ReadJson(const std::string& text) {
   return j;
 }
 
-struct GetContext {
-  std::string* body;
-  const std::stop_token* stop;
-};
-
 size_t WriteBody(char* data, size_t size, size_t n, void* user) {
-  static_cast<GetContext*>(user)->body->append(data, size * n);
+  static_cast<std::string*>(user)->append(data, size * n);
   return size * n;
-}
-
-int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-  return static_cast<GetContext*>(user)->stop->stop_requested() ? 1 : 0;
 }
 
 }  // namespace
@@ -170,14 +161,17 @@ void HttpTimeClient::HttpServerTime::RequestTimeAsync(const HttpTimeSource& sour
   auto self = std::make_shared<HttpServerTime>();
   self->_url = source.url;
   self->_parser = source.parser == TimeParser::None ? ParserFor(source.url) : source.parser;
+  self->timeoutMs = TimeSources().httpTimeoutMs;
+  self->spreadMinMs = TimeSources().spreadMinMs;
+  self->spreadMaxMs = TimeSources().spreadMaxMs;
   TimeWorkers::Start(fmt::format("HttpTime_{}", std::hash<void*>{}(self.get())),
                      [self](std::stop_token stop) { self->GetDataAsync(stop); });
 }
 
 void HttpTimeClient::HttpServerTime::GetDataAsync(std::stop_token stop) {
-  const int timeoutMs = TimeSources().httpTimeoutMs;
   for (;;) {
-    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(TimeWorkers::RandomSpreadMs()))) return;
+    int spread = TimeWorkers::RandomSpreadMs(spreadMinMs, spreadMaxMs);
+    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(spread))) return;
     std::string body, error;
     bool failed = false;
     if (!BlockingGet(_url, timeoutMs, stop, body, error)) {
@@ -208,11 +202,20 @@ bool BlockingGet(const std::string& url, int timeoutMs, const std::stop_token& s
   static const bool global = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
   (void)global;
   CURL* e = curl_easy_init();
-  if (!e) {
+  CURLM* multi = curl_multi_init();
+  struct Cleanup {
+    CURL* e;
+    CURLM* multi;
+    ~Cleanup() {
+      if (multi && e) curl_multi_remove_handle(multi, e);
+      if (e) curl_easy_cleanup(e);
+      if (multi) curl_multi_cleanup(multi);
+    }
+  } cleanup{e, multi};
+  if (!e || !multi) {
     error = "no HTTP client";
     return false;
   }
-  GetContext ctx{&body, &stop};
   char errbuf[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
@@ -225,13 +228,28 @@ bool BlockingGet(const std::string& url, int timeoutMs, const std::stop_token& s
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &ctx);
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, Progress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, &ctx);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errbuf);
-  CURLcode rc = curl_easy_perform(e);
-  curl_easy_cleanup(e);
+  curl_multi_add_handle(multi, e);
+  // The worker's own multi handle, polled in short slices so that a stop
+  // request ends a stalled transfer at once.
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      error = "HTTP client failure";
+      return false;
+    }
+    if (running == 0) break;
+    if (stop.stop_requested()) {
+      error = "stopped";
+      return false;
+    }
+    curl_multi_poll(multi, nullptr, 0, 50, nullptr);
+  }
+  CURLcode rc = CURLE_OK;
+  int left = 0;
+  while (CURLMsg* m = curl_multi_info_read(multi, &left))
+    if (m->msg == CURLMSG_DONE) rc = m->data.result;
   if (rc != CURLE_OK) {
     error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
     return false;

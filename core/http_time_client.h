@@ -48,6 +48,10 @@ class HttpTimeClient {
     std::string _url;
     TimeParser _parser = TimeParser::None;
     int requestCount = 0;
+    // Copied from the settings when the source starts.
+    int timeoutMs = 0;
+    int spreadMinMs = 0;
+    int spreadMaxMs = 0;
 
     static void RequestTimeAsync(const HttpTimeSource& source, std::function<void()> action = {});
     void GetDataAsync(std::stop_token stop);

@@ -1,4 +1,3 @@
-#include "core/logging/log.h"
 #include "core/ntp_time_client.h"
 
 #include <arpa/inet.h>
@@ -14,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "core/get_server_time.h"
+#include "core/logging/log.h"
 #include "core/ntp_packet.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"
@@ -38,6 +38,9 @@ void NTPTimeClient::RequestNtp::AsyncStart(const NtpServer& server,
   auto self = std::make_shared<RequestNtp>();
   self->ntpUrl = server.host;
   self->port = server.port;
+  self->receiveTimeoutMs = TimeSources().ntpReceiveTimeoutMs;
+  self->spreadMinMs = TimeSources().spreadMinMs;
+  self->spreadMaxMs = TimeSources().spreadMaxMs;
   TimeWorkers::Start(fmt::format("NTP_{}", std::hash<void*>{}(self.get())),
                      [self](std::stop_token stop) { self->RequestTime(stop); });
 }
@@ -71,7 +74,8 @@ void NTPTimeClient::RequestNtp::RequestTime(std::stop_token stop) {
 
   ipIndex = 0;
   for (;;) {
-    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(TimeWorkers::RandomSpreadMs()))) return;
+    int spread = TimeWorkers::RandomSpreadMs(spreadMinMs, spreadMaxMs);
+    if (!TimeWorkers::Sleep(stop, std::chrono::milliseconds(spread))) return;
     std::string error;
     if (auto t = GetNetworkTime(stop, error)) {
       Log::i(fmt::format("===NTPServer:[<color=#C71585>{0}</color>], NTPTime:[<color=#C71585>{1}</color>]",
@@ -113,7 +117,7 @@ std::optional<int64_t> NTPTimeClient::RequestNtp::GetNetworkTime(const std::stop
   }
   // Wait for the answer in slices, so that a stop request is seen.
   const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(TimeSources().ntpReceiveTimeoutMs);
+                        std::chrono::milliseconds(receiveTimeoutMs);
   for (;;) {
     if (stop.stop_requested()) {
       error = "stopped";

@@ -28,6 +28,10 @@ class NTPTimeClient {
     int port = 123;
     std::vector<sockaddr_in> addresses;
     int ipIndex = 0;
+    // Copied from the settings when the source starts.
+    int receiveTimeoutMs = 4000;
+    int spreadMinMs = 0;
+    int spreadMaxMs = 0;
 
     static void AsyncStart(const NtpServer& server, std::function<void()> callBack = {});
     void RequestTime(std::stop_token stop);

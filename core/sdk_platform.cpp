@@ -1,5 +1,7 @@
 #include "core/sdk_platform.h"
 
+#include <atomic>
+
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
 #include "engine/debug.h"
@@ -7,8 +9,10 @@
 namespace Z_SDK {
 
 namespace {
-bool g_IsDebug = false;
-bool g_isCheck = false;
+// The debug flag and whether it was worked out, in one value so that a read
+// from a worker (the log may be written from any thread) sees both at once.
+enum DebugState : int { kUnchecked = -1, kOff = 0, kOn = 1 };
+std::atomic<int> g_IsDebug{kUnchecked};
 PlatformEnum g_platformEnum = PlatformEnum::JWF;
 }  // namespace
 
@@ -22,10 +26,12 @@ bool Platform::IsRuntimeAndroid() {
 bool Platform::IsGooglePlay() { return Tools::GetChannelID() == 40; }
 
 bool Platform::IsDebug() {
-  if (g_isCheck) return g_IsDebug;
-  g_IsDebug = Tools::IsDev();
-  g_isCheck = true;
-  return g_IsDebug;
+  int state = g_IsDebug.load(std::memory_order_acquire);
+  if (state != kUnchecked) return state == kOn;
+  int worked = Tools::IsDev() ? kOn : kOff;
+  // The first reader to finish fixes the flag for the rest of the run.
+  if (g_IsDebug.compare_exchange_strong(state, worked, std::memory_order_acq_rel)) return worked == kOn;
+  return state == kOn;
 }
 
 PlatformEnum Platform::platformEnum() { return g_platformEnum; }
@@ -35,14 +41,10 @@ void Platform::set_PlatformEnum(PlatformEnum value) {
   g_platformEnum = value;
 }
 
-void Platform::Reset() {
-  g_isCheck = false;
-  g_IsDebug = false;
-}
+void Platform::Reset() { g_IsDebug.store(kUnchecked); }
 
 void Platform::SetDebugForTesting(std::optional<bool> value) {
-  g_IsDebug = value.value_or(false);
-  g_isCheck = value.has_value();
+  g_IsDebug.store(!value ? kUnchecked : *value ? kOn : kOff);
 }
 
 std::string PlatformEnumName(PlatformEnum value) {

@@ -8,9 +8,12 @@
 #include <fmt/format.h>
 
 #include "core/build_setting.h"
+#include "core/crypto/base64.h"
+#include "core/files/sdk_file_util.h"
+#include "core/helpers/engine_extensions.h"
+#include "core/logging/log.h"
 #include "core/sdk_bridge.h"
 #include "core/user_data.h"
-#include "core/logging/log.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"
@@ -52,13 +55,6 @@ bool Contains(const std::string& text, const char* part) {
 std::string Lower(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-std::string ReadCopy(const std::string& path) { return engine::ReadFile(path).value_or(""); }
-
-void WriteCopy(const std::string& path, const std::string& text) {
-  if (!engine::WriteFileAtomic(path, text))
-    engine::Debug::LogWarning(fmt::format("device id not written: {}", path));
 }
 
 std::string RandomLowerLetters(int size) {
@@ -104,7 +100,7 @@ std::string AppVersion;
 std::string AppVersionCode;
 std::string IOSADFA;
 bool dev = false;
-int d = -1;
+std::atomic<int> d{-1};
 std::string permisions;
 
 namespace {
@@ -203,20 +199,21 @@ std::string GetAppVersionCode() {
 }
 
 std::string GetDeviceID() {
-  const std::string persistentFile = engine::Application::persistentDataPath() + "//device";
   const std::string internalPath = Bridge().GetInternalPath();
   // Without an internal folder there is no third copy (never a file at "/device").
   const std::string internalFile = internalPath.empty() ? "" : internalPath + "/device";
 
   const std::string pref = engine::PlayerPrefs::GetString("zelkor_device", "");
-  const std::string fileCopy = ReadCopy(persistentFile);
-  const std::string internalCopy = internalFile.empty() ? "" : ReadCopy(internalFile);
+  const std::string fileCopy = FileUtil::ReadFile("device");
+  const std::string internalCopy = internalFile.empty() ? "" : FileUtil::ReadFileByPath(internalFile);
   const std::string compared = !fileCopy.empty() ? fileCopy : internalCopy;
 
+  // A copy that cannot be written is reported by the file layer; the id
+  // is returned all the same.
   auto writeAll = [&](const std::string& id, bool pref_too) {
-    WriteCopy(persistentFile, id);
+    FileUtil::WriteFile("device", id);
     if (pref_too) engine::PlayerPrefs::SetString("zelkor_device", id);
-    if (!internalFile.empty()) WriteCopy(internalFile, id);
+    if (!internalFile.empty()) FileUtil::WriteFileByPath(internalFile, id);
   };
   if (pref.empty() || (!compared.empty() && compared != pref)) {
     std::string id = md5(RandomLowerLetters(24));
@@ -262,24 +259,7 @@ std::string GetPermisions() {
   return permisions;
 }
 
-int GetDiskFreeSpace() {
-  // The free-space text read as an int: a decimal keeps its whole part,
-  // anything unreadable is 0.
-  std::string text = Bridge().GetFreeSpace();
-  if (auto dot = text.find('.');
-      dot != std::string::npos && text.find('.', dot + 1) == std::string::npos)
-    text = text.substr(0, dot);
-  if (text.empty()) return 0;
-  size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
-  if (i == text.size()) return 0;
-  long long v = 0;
-  for (; i < text.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(text[i]))) return 0;
-    v = v * 10 + (text[i] - '0');
-    if (v > INT32_MAX) return 0;
-  }
-  return text[0] == '-' ? static_cast<int>(-v) : static_cast<int>(v);
-}
+int GetDiskFreeSpace() { return EngineExtensions::ToInt(Bridge().GetFreeSpace()); }
 
 int64_t GetAppStartTime() { return Bridge().GetStartTime(); }
 int StartCount() { return Zelkor::Core::UserData::GetData(false).startCount; }
@@ -344,27 +324,7 @@ std::string md5(const std::string& source) {
 }
 
 std::optional<std::string> Base64Decode(const std::string& message) {
-  std::string text;
-  for (char c : message)
-    if (c != '\r' && c != '\n') text += c;
-  if (text.size() % 4 != 0) return std::nullopt;
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    bool ok = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '/' ||
-              (c == '=' && i >= text.size() - 2);
-    if (!ok) return std::nullopt;
-  }
-  if (text.size() >= 2 && text[text.size() - 2] == '=' && text.back() != '=') return std::nullopt;
-  std::string out(text.size() / 4 * 3, '\0');
-  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                          reinterpret_cast<const unsigned char*>(text.data()),
-                          static_cast<int>(text.size()));
-  if (n < 0) return std::nullopt;
-  size_t pad = 0;
-  if (!text.empty() && text.back() == '=') ++pad;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++pad;
-  out.resize(static_cast<size_t>(n) - pad);
-  return out;
+  return core::Base64Decode(message);
 }
 
 }  // namespace Tools

@@ -4,6 +4,7 @@
 // a Base64 decoder. Z_SDK::Tools is a namespace so that the clock's and the
 // encoders' members can live in headers of their own.
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ extern std::string AppVersion;
 extern std::string AppVersionCode;
 extern std::string IOSADFA;
 extern bool dev;
-extern int d;
+extern std::atomic<int> d;  // the debug flag may be worked out on any thread
 extern std::string permisions;
 
 // Channel.

@@ -42,6 +42,29 @@ TimeSourceSettings TimeSourceSettings::Defaults() {
   return s;
 }
 
+TimeSourceSettings TimeSourceSettings::AllAt(const std::string& httpBase,
+                                             const std::string& ntpHost, int ntpPort) {
+  TimeSourceSettings s = Defaults();
+  auto path = [&](TimeParser p) -> std::string {
+    switch (p) {
+      case TimeParser::QQVideo: return "/checktime";
+      case TimeParser::Suning: return "/api/ct.do";
+      case TimeParser::Taobao: return "/taobao/time";
+      case TimeParser::Zelkor: return "/time_json.php";
+      case TimeParser::Google: return "/play/log/timestamp";
+      case TimeParser::Akamai: return "/akamai";
+      case TimeParser::None: break;
+    }
+    return "/";
+  };
+  for (auto* list : {&s.httpCn, &s.httpEn})
+    for (auto& source : *list) source.url = httpBase + path(source.parser);
+  s.ntpCn = {{ntpHost, ntpPort}};
+  s.ntpEn = {{ntpHost, ntpPort}};
+  s.parserHosts.clear();
+  return s;
+}
+
 TimeSourceSettings& TimeSources() {
   static TimeSourceSettings settings = TimeSourceSettings::Defaults();
   return settings;

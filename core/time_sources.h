@@ -30,12 +30,20 @@ struct TimeSourceSettings {
   std::vector<std::pair<std::string, TimeParser>> parserHosts;
   int httpTimeoutMs = 8 * 60 * 1000;
   int ntpReceiveTimeoutMs = 4000;
+  // The random pause before each request, so that the sources are spread.
+  int spreadMinMs = 100;
+  int spreadMaxMs = 299;
 
   // Public sources and the maker's own time service.
   static TimeSourceSettings Defaults();
+  // Every source of the default lists at one stand-in: the HTTP paths under
+  // `httpBase` (such as "http://127.0.0.1:8080") and one NTP server.
+  static TimeSourceSettings AllAt(const std::string& httpBase, const std::string& ntpHost,
+                                  int ntpPort);
 };
 
-// The settings in use; changes count for sources started afterwards.
+// The settings in use; each source copies what it needs when it starts, so
+// changes count for sources started afterwards.
 TimeSourceSettings& TimeSources();
 
 }  // namespace Z_SDK

@@ -1,5 +1,7 @@
 #include "core/time_workers.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -19,7 +21,11 @@ struct Registry {
   int running = 0;
 };
 Registry& Reg() {
-  static Registry* r = new Registry();  // outlives static destruction order
+  static Registry* r = [] {
+    // Workers end before the statics they read are destroyed at exit.
+    std::atexit([] { StopAll(); });
+    return new Registry();
+  }();
   return *r;
 }
 }  // namespace
@@ -65,9 +71,11 @@ bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration) {
   return !stop.stop_requested();
 }
 
-int RandomSpreadMs() {
+int RandomSpreadMs(int lo, int hi) {
   thread_local std::mt19937 gen{std::random_device{}()};
-  return std::uniform_int_distribution<int>(100, 299)(gen);
+  lo = std::max(0, lo);
+  hi = std::max(lo, hi);
+  return std::uniform_int_distribution<int>(lo, hi)(gen);
 }
 
 }  // namespace Z_SDK::TimeWorkers

@@ -14,7 +14,7 @@ void StopAll();
 int Running();
 // Sleeps; false when a stop was requested first.
 bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration);
-// A pause of 100 to 299 ms, so that the requests are spread.
-int RandomSpreadMs();
+// The pause before a request: lo to hi ms (100 to 299 as shipped).
+int RandomSpreadMs(int lo, int hi);
 
 }  // namespace Z_SDK::TimeWorkers

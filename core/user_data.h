@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/json/json_record.h"
+
 namespace Zelkor::Core {
 
 class UserData {
@@ -47,5 +49,7 @@ class UserData {
  private:
   static std::optional<std::string> AesEncrypt_ECB(const std::string& str, const std::string& key);
 };
+
+ZK_JSON_RECORD(UserData, tkId, idName, idNumber, authID, gameTotalTime, startCount, deviceID, pgsid)
 
 }  // namespace Zelkor::Core

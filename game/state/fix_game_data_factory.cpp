@@ -18,7 +18,8 @@ std::shared_ptr<ChatIdData> Paragraph(const std::string& id) {
 }
 
 std::string WithoutAll(std::string text, const std::string& part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
   return text;
 }
 
@@ -34,8 +35,10 @@ const std::vector<std::string>& FixGameDataFactory::MissionParagraphs(int missio
       {"S7002", "S7007", "S7017", "S7018", "S7020", "S7025", "SS1627", "SS1632"},
       {"S8003", "S8016", "S8020", "SS1704", "SS1708", "SS1720"},
       {"S8024", "S80251", "S80291", "S8030", "S8031", "S8032"},
-      {"S9008", "S9011", "S9012", "S9014", "S9019", "S9024", "S9025", "SS1913", "SS1919", "SS1920", "SS1930"},
-      {"S10008", "S10021", "S1009", "S10010", "SS10014", "SS10016", "SS10026", "S10027", "SS10030", "SS10031"},
+      {"S9008", "S9011", "S9012", "S9014", "S9019", "S9024", "S9025", "SS1913", "SS1919", "SS1920",
+       "SS1930"},
+      {"S10008", "S10021", "S1009", "S10010", "SS10014", "SS10016", "SS10026", "S10027", "SS10030",
+       "SS10031"},
   };
   static const std::vector<std::string> none;
   if (mission < 0 || mission >= static_cast<int>(lists.size())) return none;
@@ -68,7 +71,8 @@ void FixGameDataFactory::FixGameData() {
     if (auto paragraph = Paragraph(WithoutAll(key, "xxchat_"))) FixData2(*paragraph);
 }
 
-void FixGameDataFactory::FixGuessData(const std::vector<std::shared_ptr<FixGameDataConfig::FixDataItem>>& dataList) {
+void FixGameDataFactory::FixGuessData(
+    const std::vector<std::shared_ptr<FixGameDataConfig::FixDataItem>>& dataList) {
   auto& store = GameDataManager::Instance();
   for (const auto& row : dataList) {
     if (!row) continue;
@@ -77,7 +81,8 @@ void FixGameDataFactory::FixGuessData(const std::vector<std::shared_ptr<FixGameD
   }
 }
 
-void FixGameDataFactory::FixRoleData(const std::vector<std::shared_ptr<FixRoleConfig::FixRoleItem>>& roleItem) {
+void FixGameDataFactory::FixRoleData(
+    const std::vector<std::shared_ptr<FixRoleConfig::FixRoleItem>>& roleItem) {
   for (const auto& row : roleItem) {
     if (!row) continue;
     auto parts = SplitText(row->FixData, ',');
@@ -95,7 +100,8 @@ void FixGameDataFactory::FixData(const std::vector<std::string>& chatIDs) {
 
 void FixGameDataFactory::FixData2(const ChatIdData& chatData) {
   auto& store = GameDataManager::Instance();
-  if (!chatData.GuessID.empty() && !store.GetMissionGuessInfoByID(chatData.GuessID)) FixGuess(chatData.GuessID);
+  if (!chatData.GuessID.empty() && !store.GetMissionGuessInfoByID(chatData.GuessID))
+    FixGuess(chatData.GuessID);
 
   for (const auto& id : SplitText(chatData.ClueID, ';')) {
     if (id.empty()) continue;
@@ -112,7 +118,9 @@ void FixGameDataFactory::FixData2(const ChatIdData& chatData) {
 
 void FixGameDataFactory::FixGuess(const std::string& GuessID) {
   auto& store = GameDataManager::Instance();
-  if (GuessID.empty() || mission_slot::CodePoints(GuessID) <= 2 || store.GetMissionGuessInfoByID(GuessID)) return;
+  if (GuessID.empty() || mission_slot::CodePoints(GuessID) <= 2 ||
+      store.GetMissionGuessInfoByID(GuessID))
+    return;
   store.AddGuess(GuessID, true);
 }
 

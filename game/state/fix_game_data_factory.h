@@ -14,7 +14,8 @@ class FixGameDataFactory {
  public:
   // The whole repair for the mission the mission manager has open.
   static void FixGameData();
-  static void FixGuessData(const std::vector<std::shared_ptr<FixGameDataConfig::FixDataItem>>& dataList);
+  static void FixGuessData(
+      const std::vector<std::shared_ptr<FixGameDataConfig::FixDataItem>>& dataList);
   static void FixRoleData(const std::vector<std::shared_ptr<FixRoleConfig::FixRoleItem>>& roleItem);
   // The rewards of every watched paragraph of the list that the table holds.
   static void FixData(const std::vector<std::string>& chatIDs);

@@ -12,7 +12,9 @@
 
 int64_t GameDataManager::mfOverTime = 0;
 
-void GameDataManager::ResetProgressForTests() { mfOverTime = 0; }
+void GameDataManager::ResetProgressForTests() {
+  mfOverTime = 0;
+}
 
 void GameDataManager::Update() {
   if (attackTimer > 0) attackTimer -= static_cast<float>(engine::Time::deltaTime());
@@ -53,7 +55,8 @@ void GameDataManager::Update() {
       bool wasQueued = queued != list.end();
       if (wasQueued) list.erase(queued);
       SaveMissionClues();
-      if (c->AnalyzeOrAsk == 1 && Hooks().HasMissionManager() && Hooks().HasOpenMission()) Hooks().AnalyzeOk(c->ID);
+      if (c->AnalyzeOrAsk == 1 && Hooks().HasMissionManager() && Hooks().HasOpenMission())
+        Hooks().AnalyzeOk(c->ID);
       PostStateNotification(NotificationName::RefreshClueItem);
       if (wasQueued) PostStateNotification(NotificationName::RefreshAnalyzeQueue);
     } else {
@@ -74,7 +77,7 @@ void GameDataManager::FunUpdate() {
     if (now >= mfOverTime) {
       mfOverTime = 0;
       set_HP(HP() + 1);
-      if (HP() > maxHp) set_HP(maxHp);
+      if (HP() >= maxHp) set_HP(maxHp);
     }
     if (mfOverTime - now > r) mfOverTime = now + r;
   }
@@ -122,7 +125,8 @@ void GameDataManager::InitTimeData() {
   const int64_t r = resumeHpTime;
   if (HP() < maxHp) {
     const int64_t full = HPOverTime();
-    engine::Debug::Log("-------2 当前时间戳:" + std::to_string(now) + " 完全恢复时间戳:" + std::to_string(full));
+    engine::Debug::Log("-------2 当前时间戳:" + std::to_string(now) +
+                       " 完全恢复时间戳:" + std::to_string(full));
     if (now >= full) {
       // Away long enough to fill up.
       set_HP(maxHp);

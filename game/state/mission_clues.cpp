@@ -66,7 +66,9 @@ void GameDataManager::ClearMissionClues() {
   SaveMissionClues();
 }
 
-void GameDataManager::SaveMissionClues() { mission_slot::Write("Clues", nowMissinClues); }
+void GameDataManager::SaveMissionClues() {
+  mission_slot::Write("Clues", nowMissinClues);
+}
 
 void GameDataManager::AddReason(const std::string& reasonID, bool save) {
   if (!nowMissinReasons || !reasons) return;
@@ -88,9 +90,13 @@ std::vector<std::shared_ptr<Reason>> GameDataManager::GetMissionReason() const {
   return nowMissinReasons ? nowMissinReasons->Reasons : std::vector<std::shared_ptr<Reason>>{};
 }
 
-void GameDataManager::SaveMissionReason() { mission_slot::Write("Reasons", nowMissinReasons); }
+void GameDataManager::SaveMissionReason() {
+  mission_slot::Write("Reasons", nowMissinReasons);
+}
 
-bool GameDataManager::HaveReasonMapData() const { return reasonMapDatas && !reasonMapDatas->reasonMapDatas.empty(); }
+bool GameDataManager::HaveReasonMapData() const {
+  return reasonMapDatas && !reasonMapDatas->reasonMapDatas.empty();
+}
 
 void GameDataManager::AddReasonMapData(const ReasonMapData& data) {
   if (!reasonMapDatas) reasonMapDatas = std::make_shared<ReasonMapDatas>();
@@ -114,7 +120,8 @@ std::shared_ptr<RoleInfo> GameDataManager::AddRole(const std::string& RoleID, bo
   if (!nowMissinClues || !missionRole) return nullptr;
   auto row = roleData ? roleData->GetRoleById(RoleID) : nullptr;
   if (!row) {
-    if (mission_slot::CodePoints(RoleID) > 2) engine::Debug::LogError("添加解锁角色失败! RoleID:" + RoleID);
+    if (mission_slot::CodePoints(RoleID) > 2)
+      engine::Debug::LogError("添加解锁角色失败! RoleID:" + RoleID);
     return nullptr;
   }
   auto mine = missionRole->AddRole(row);
@@ -132,4 +139,6 @@ std::vector<std::shared_ptr<RoleInfo>> GameDataManager::GetMissionRole() const {
   return missionRole ? missionRole->RoleData : std::vector<std::shared_ptr<RoleInfo>>{};
 }
 
-void GameDataManager::SaveMissionCharacter() { mission_slot::Write("Role", missionRole); }
+void GameDataManager::SaveMissionCharacter() {
+  mission_slot::Write("Role", missionRole);
+}

@@ -11,18 +11,21 @@ std::shared_ptr<GuessDataInfo> GameDataManager::GetGuessDataInfo(const std::stri
   return it == mGuessDataDic.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<GuessDataInfo> GameDataManager::GetMissionGuessInfoByID(const std::string& guessId) const {
+std::shared_ptr<GuessDataInfo> GameDataManager::GetMissionGuessInfoByID(
+    const std::string& guessId) const {
   return missionGuessData ? missionGuessData->GetGuessInfoById(guessId) : nullptr;
 }
 
 std::vector<std::shared_ptr<GuessDataInfo>> GameDataManager::GetMissionGuess() const {
-  return missionGuessData ? missionGuessData->GuessData : std::vector<std::shared_ptr<GuessDataInfo>>{};
+  return missionGuessData ? missionGuessData->GuessData
+                          : std::vector<std::shared_ptr<GuessDataInfo>>{};
 }
 
 std::shared_ptr<GuessDataInfo> GameDataManager::AddGuess(const std::string& guessId, bool save) {
   auto row = GetGuessDataInfo(guessId);
   if (!row) {
-    if (mission_slot::CodePoints(guessId) > 2) engine::Debug::LogError("添加猜想失败!-没有对应的猜想:" + guessId);
+    if (mission_slot::CodePoints(guessId) > 2)
+      engine::Debug::LogError("添加猜想失败!-没有对应的猜想:" + guessId);
     return nullptr;
   }
   // Without a loaded slot there is nothing to add the guess to.
@@ -40,9 +43,12 @@ void GameDataManager::RemoveMissionGuess(const std::string& guessId) {
   SaveMissionGuessData();
 }
 
-void GameDataManager::SaveMissionGuessData() { mission_slot::Write("GuessData", missionGuessData); }
+void GameDataManager::SaveMissionGuessData() {
+  mission_slot::Write("GuessData", missionGuessData);
+}
 
-std::shared_ptr<GuessReasonMapItem> GameDataManager::GetMissionGuessMapDataByID(const std::string& guessId) const {
+std::shared_ptr<GuessReasonMapItem> GameDataManager::GetMissionGuessMapDataByID(
+    const std::string& guessId) const {
   return missonGRMapData ? missonGRMapData->GetItemById(guessId) : nullptr;
 }
 
@@ -52,7 +58,8 @@ void GameDataManager::NewGuessMap(const std::string& guessId) {
   SaveMissionGuessMapData();
 }
 
-std::shared_ptr<GuessReasonMapItem> GameDataManager::AddGuessMap(const std::shared_ptr<GuessReasonMapItem>& item) {
+std::shared_ptr<GuessReasonMapItem> GameDataManager::AddGuessMap(
+    const std::shared_ptr<GuessReasonMapItem>& item) {
   if (!missonGRMapData) return item;
   missonGRMapData->AddGuessReasonMapItem(item);
   SaveMissionGuessMapData();
@@ -65,7 +72,9 @@ void GameDataManager::RemoveMissionGuessMapData(const std::string& guessId) {
   SaveMissionGuessMapData();
 }
 
-void GameDataManager::SaveMissionGuessMapData() { mission_slot::Write("GuessMapData", missonGRMapData); }
+void GameDataManager::SaveMissionGuessMapData() {
+  mission_slot::Write("GuessMapData", missonGRMapData);
+}
 
 std::vector<std::shared_ptr<GuessReasonMapItem>> GameDataManager::GetMissionVerifyMapData() const {
   std::vector<std::shared_ptr<GuessReasonMapItem>> verified;
@@ -116,7 +125,7 @@ std::shared_ptr<CloseCaseInfo> GameDataManager::GetCloseCaseData() const {
   std::string key = "CC100" + std::to_string(Hooks().OpenMission() + 1);
   auto it = mCloseCaseDataDic.find(key);
   if (it != mCloseCaseDataDic.end()) return it->second;
-  engine::Debug::LogError(
-      fmt::format(fmt::runtime("未找到{0} mCloseCaseDataDic数据长度:{1}"), key, mCloseCaseDataDic.size()));
+  engine::Debug::LogError(fmt::format(fmt::runtime("未找到{0} mCloseCaseDataDic数据长度:{1}"), key,
+                                      mCloseCaseDataDic.size()));
   return nullptr;
 }

@@ -27,7 +27,9 @@ bool GameDataManager::GetGuideData(const std::string& key, bool isCaseBack) {
   return IsOne(isCaseBack || Replaying() ? m_GuideDic2 : m_GuideDic, key);
 }
 
-bool GameDataManager::IsGuideOk() { return GetGuideData("GuideOK", false); }
+bool GameDataManager::IsGuideOk() {
+  return GetGuideData("GuideOK", false);
+}
 
 void GameDataManager::SaveGuideData(const std::string& key) {
   if (Replaying()) {
@@ -47,7 +49,9 @@ void GameDataManager::SaveGuideData(const std::string& key) {
   }
 }
 
-void GameDataManager::ClearGuide() { m_GuideDic.Clear(); }
+void GameDataManager::ClearGuide() {
+  m_GuideDic.Clear();
+}
 
 bool GameDataManager::GetWatchChatData(const std::string& Key) {
   if (Replaying()) return GetOperationData(Key);

@@ -43,7 +43,9 @@ std::shared_ptr<Record> LoadRecord(const std::string& file, LogFailure logFailur
   return record;
 }
 
-void LogPlain(const std::exception& e) { engine::Debug::Log(e.what()); }
+void LogPlain(const std::exception& e) {
+  engine::Debug::Log(e.what());
+}
 
 }  // namespace
 
@@ -82,11 +84,17 @@ void GameDataManager::InitMissinData(int MissionIndex) {
   });
 }
 
-void GameDataManager::SaveData(const std::string& Key, const std::string& Value) { SaveOperationData(Key, Value); }
+void GameDataManager::SaveData(const std::string& Key, const std::string& Value) {
+  SaveOperationData(Key, Value);
+}
 
-void GameDataManager::SaveOperationData() { mission_slot::WriteOperationValues(); }
+void GameDataManager::SaveOperationData() {
+  mission_slot::WriteOperationValues();
+}
 
-void GameDataManager::SaveOperationDataOfMemory(const std::string& Key) { m_MissionDataDic.Set(Key, "1"); }
+void GameDataManager::SaveOperationDataOfMemory(const std::string& Key) {
+  m_MissionDataDic.Set(Key, "1");
+}
 
 namespace {
 
@@ -98,12 +106,14 @@ std::string Joined(const std::vector<std::string>& values) {
 
 void EraseAll(std::string& text, const std::string& part) {
   if (part.empty()) return;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    text.erase(at, part.size());
 }
 
 }  // namespace
 
-void GameDataManager::SaveArrayData(const std::string& Key, const std::vector<std::string>& Values) {
+void GameDataManager::SaveArrayData(const std::string& Key,
+                                    const std::vector<std::string>& Values) {
   if (Values.empty() || m_MissionDataFileName.empty()) return;
   const std::string* held = m_MissionDataDic.Find(Key);
   std::string list = held && !held->empty() ? *held + ";" + Joined(Values) : Joined(Values);
@@ -111,7 +121,8 @@ void GameDataManager::SaveArrayData(const std::string& Key, const std::vector<st
   mission_slot::WriteOperationValues();
 }
 
-void GameDataManager::DeleteArrayData(const std::string& Key, const std::vector<std::string>& Values) {
+void GameDataManager::DeleteArrayData(const std::string& Key,
+                                      const std::vector<std::string>& Values) {
   const std::string* held = m_MissionDataDic.Find(Key);
   if (Values.empty() || !held) return;
   std::string list = *held;
@@ -123,7 +134,8 @@ void GameDataManager::DeleteArrayData(const std::string& Key, const std::vector<
   mission_slot::WriteOperationValues();
 }
 
-bool GameDataManager::ContainsArrayData(const std::string& Key, const std::vector<std::string>& Values) {
+bool GameDataManager::ContainsArrayData(const std::string& Key,
+                                        const std::vector<std::string>& Values) {
   if (Values.empty()) return true;
   const std::string* held = m_MissionDataDic.Find(Key);
   if (!held) return false;
@@ -132,4 +144,6 @@ bool GameDataManager::ContainsArrayData(const std::string& Key, const std::vecto
   return true;
 }
 
-void GameDataManager::ClearMissionDatas(int MissionIndex) { FileManager::DeleteFile(MissionNameText(MissionIndex)); }
+void GameDataManager::ClearMissionDatas(int MissionIndex) {
+  FileManager::DeleteFile(MissionNameText(MissionIndex));
+}

@@ -11,7 +11,9 @@
 namespace mission_slot {
 
 // The slot's file of `suffix` ("" is the operation values).
-inline std::string FileOf(const std::string& suffix) { return GameDataManager::m_MissionDataFileName + suffix; }
+inline std::string FileOf(const std::string& suffix) {
+  return GameDataManager::m_MissionDataFileName + suffix;
+}
 
 template <class Record>
 void Write(const std::string& suffix, const std::shared_ptr<Record>& record) {

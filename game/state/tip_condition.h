@@ -11,4 +11,6 @@ bool IsTipConditionItemMet(const std::string& item);
 // Every item holds (an empty condition never does).
 bool IsTipDone(const std::string& condition);
 // At least one item does not hold yet.
-inline bool IsTipBuyable(const std::string& condition) { return !IsTipDone(condition); }
+inline bool IsTipBuyable(const std::string& condition) {
+  return !IsTipDone(condition);
+}

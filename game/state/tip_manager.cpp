@@ -28,9 +28,13 @@ std::pair<int, int> Numbers(const std::string& id) {
   return {Number(id.substr(0, at)), at == std::string::npos ? 0 : Number(id.substr(at + 1))};
 }
 
-bool BoughtBefore(const AlreadyBuyTip& a, const AlreadyBuyTip& b) { return Numbers(a.ID) < Numbers(b.ID); }
+bool BoughtBefore(const AlreadyBuyTip& a, const AlreadyBuyTip& b) {
+  return Numbers(a.ID) < Numbers(b.ID);
+}
 
-int MissionOf(const std::string& id) { return Numbers(id).first; }
+int MissionOf(const std::string& id) {
+  return Numbers(id).first;
+}
 
 }  // namespace
 
@@ -126,7 +130,8 @@ std::shared_ptr<TipsInfo> TipManager::GetTipInfoByID(const std::string& id) cons
 }
 
 bool TipManager::IsUnLock(const std::string& ID) const {
-  return std::any_of(m_GameTips.begin(), m_GameTips.end(), [&](const AlreadyBuyTip& t) { return t.ID == ID; });
+  return std::any_of(m_GameTips.begin(), m_GameTips.end(),
+                     [&](const AlreadyBuyTip& t) { return t.ID == ID; });
 }
 
 AlreadyBuyTip* TipManager::GetAlreadyBuyTip(const std::string& ID) {
@@ -181,11 +186,13 @@ void TipManager::CheckNeedSkipTip(const std::string& condition) {
 std::vector<std::string> TipManager::GetMissionAreadyBuyTips(int mission) const {
   std::vector<std::string> ids;
   for (const auto& t : m_GameTips)
-    if (MissionOf(t.ID) == mission && std::find(ids.begin(), ids.end(), t.ID) == ids.end()) ids.push_back(t.ID);
+    if (MissionOf(t.ID) == mission && std::find(ids.begin(), ids.end(), t.ID) == ids.end())
+      ids.push_back(t.ID);
   return ids;
 }
 
-std::optional<std::vector<std::shared_ptr<TipsInfo>>> TipManager::GetNowMissionAllTipsInfo(int mission) const {
+std::optional<std::vector<std::shared_ptr<TipsInfo>>> TipManager::GetNowMissionAllTipsInfo(
+    int mission) const {
   if (!m_TipData) return std::nullopt;
   std::vector<std::shared_ptr<TipsInfo>> rows;
   for (const auto& row : m_TipData->TipConsume)
@@ -196,13 +203,18 @@ std::optional<std::vector<std::shared_ptr<TipsInfo>>> TipManager::GetNowMissionA
 
 void TipManager::ClearDataByMission(int mission) {
   for (size_t i = m_GameTips.size(); i-- > 0;)
-    if (MissionOf(m_GameTips[i].ID) == mission) m_GameTips.erase(m_GameTips.begin() + static_cast<long>(i));
+    if (MissionOf(m_GameTips[i].ID) == mission)
+      m_GameTips.erase(m_GameTips.begin() + static_cast<long>(i));
   SaveList();
 }
 
-void TipManager::ClearData() { m_GameTips.clear(); }
+void TipManager::ClearData() {
+  m_GameTips.clear();
+}
 
-void TipManager::Clear() { m_GameTips.clear(); }
+void TipManager::Clear() {
+  m_GameTips.clear();
+}
 
 void TipManager::ShortGameTips() {
   // Entries without an id keep their places; the others are ordered among
@@ -220,5 +232,6 @@ void TipManager::ShortGameTips() {
 
 void TipManager::SaveList() {
   if (m_SaveName.empty()) return;
-  FileManager::WriteFile(m_SaveName, record_json::Dump(SerializationList<AlreadyBuyTip>(m_GameTips)));
+  FileManager::WriteFile(m_SaveName,
+                         record_json::Dump(SerializationList<AlreadyBuyTip>(m_GameTips)));
 }

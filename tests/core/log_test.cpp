@@ -76,4 +76,19 @@ TEST(LogThreadTest, WorkersMayLogAtOnce) {
   EXPECT_EQ(seen, 400);
 }
 
+TEST(LogThreadTest, WorkersMayWorkOutTheDebugFlagAtOnce) {
+  // Its first read may happen on any thread; every reader sees one value.
+  Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+  std::vector<std::thread> threads;
+  std::vector<int> seen(4, -1);
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&seen, t] {
+      for (int i = 0; i < 100; ++i) Log::report("never: not a debug build");
+      seen[t] = Z_SDK::Platform::IsDebug() ? 1 : 0;
+    });
+  for (auto& t : threads) t.join();
+  for (int v : seen) EXPECT_EQ(v, 0);
+  Z_SDK::Platform::SetDebugForTesting(std::nullopt);
+}
+
 }  // namespace

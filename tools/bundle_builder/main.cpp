@@ -154,7 +154,8 @@ Bundle ReadBundle(const fs::path& folder) {
            "\" in bundle " + b.name);
     b.assets.push_back(std::move(a));
   }
-  for (auto& [name, _] : b.borders) {
+  for (auto& border : b.borders) {
+    const std::string& name = border.first;  // clang 14 cannot capture a structured binding
     bool found = std::any_of(b.assets.begin(), b.assets.end(), [&](const SourceAsset& a) {
       return a.name == name && a.type == engine::AssetType::Sprite;
     });

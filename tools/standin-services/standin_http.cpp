@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <ctime>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,15 @@ int64_t SystemNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(
              std::chrono::system_clock::now().time_since_epoch())
       .count();
+}
+// RFC 1123, as servers send it.
+std::string HttpDate(int64_t unix) {
+  time_t t = static_cast<time_t>(unix);
+  tm utc{};
+  gmtime_r(&t, &utc);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+  return buf;
 }
 }  // namespace
 
@@ -61,12 +71,15 @@ bool HttpStandin::Start(int port) {
     else SetTime(std::stoll(v));
     res.set_content("ok", "text/plain");
   });
+  server_->set_keep_alive_max_count(1);
   server_->set_read_timeout(5, 0);
   server_->set_write_timeout(5, 0);
   port_ = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                     : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (port_ <= 0) return false;
   thread_ = std::thread([this] { server_->listen_after_bind(); });
+  // A stop before the accept loop runs would be lost.
+  while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return true;
 }
 
@@ -178,6 +191,7 @@ void HttpStandin::Serve(const std::string& path, const httplib::Request& req,
   std::multimap<std::string, std::string> params(req.params.begin(), req.params.end());
   Answer a = handler ? handler(params, req.body) : Answer{404, "no route", "text/plain"};
   res.status = a.status;
+  res.set_header("Date", HttpDate(TimeFor(path)));
   res.set_content(a.body, a.contentType.c_str());
 }
 

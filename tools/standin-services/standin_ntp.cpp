@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 
-#include "core/ntp_packet.h"
 
 namespace standin {
 
@@ -25,6 +24,17 @@ std::optional<NtpMode> ParseNtpMode(const std::string& name) {
   if (name == "long") return NtpMode::Long;
   return std::nullopt;
 }
+
+namespace {
+constexpr int64_t kSeconds1900To1970 = 2208988800;
+
+void Put32(uint8_t* p, uint32_t v) {
+  p[0] = uint8_t(v >> 24);
+  p[1] = uint8_t(v >> 16);
+  p[2] = uint8_t(v >> 8);
+  p[3] = uint8_t(v);
+}
+}  // namespace
 
 NtpStandin::~NtpStandin() { Stop(); }
 
@@ -88,13 +98,16 @@ void NtpStandin::Loop() {
       fraction = fraction_;
     }
     if (mode == NtpMode::Silent) continue;
-    uint32_t secs = Z_SDK::Ntp::NtpSeconds(t);
+    // The 1900-based seconds wrap at 2^32 (the 2036 era).
+    uint32_t secs = static_cast<uint32_t>(static_cast<uint64_t>(t + kSeconds1900To1970));
     std::array<uint8_t, 60> out{};
     size_t size = 48;
-    auto answer = Z_SDK::Ntp::MakeAnswer(secs, fraction,
-                                         mode == NtpMode::BadMode ? 3 : 4,
-                                         mode == NtpMode::BadStratum ? 0 : 2);
-    std::memcpy(out.data(), answer.data(), answer.size());
+    out[0] = uint8_t((3 << 3) | (mode == NtpMode::BadMode ? 3 : 4));
+    out[1] = mode == NtpMode::BadStratum ? 0 : 2;
+    Put32(out.data() + 32, secs);  // receive stamp
+    Put32(out.data() + 36, fraction);
+    Put32(out.data() + 40, secs);  // transmit stamp
+    Put32(out.data() + 44, fraction);
     if (mode == NtpMode::Short) size = 20;
     if (mode == NtpMode::Long) size = 60;
     if (mode == NtpMode::Zero) out.fill(0);

@@ -14,7 +14,8 @@ inline std::string CluesTable(const std::vector<ClueRow>& rows) {
   std::string out = R"({"Clues":[)";
   for (size_t i = 0; i < rows.size(); ++i) {
     if (i) out += ",";
-    out += R"({"ID":")" + rows[i].id + R"(","NameID":"N","AnalyzeOrAsk":)" + std::to_string(rows[i].analyzeOrAsk) +
+    out += R"({"ID":")" + rows[i].id + R"(","NameID":"N","AnalyzeOrAsk":)" +
+           std::to_string(rows[i].analyzeOrAsk) +
            R"(,"AnalyzeTime":60,"ReasonID":"","DescribeID":"a;b","GuessID":""})";
   }
   return out + R"(],"AnalyzeingClues":[]})";

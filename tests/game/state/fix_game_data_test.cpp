@@ -60,7 +60,8 @@ TEST_F(FixGameDataTest, AnOlderSaveIsRepairedOnceAndASecondRepairWritesNothing) 
 
   for (const char* id : {"G1001", "G1002", "C1002", "R1002"}) EXPECT_TRUE(Has(id)) << id;
   auto after = Folder();
-  EXPECT_NE(after.at("Mission1GuessData"), before.count("Mission1GuessData") ? before.at("Mission1GuessData") : "");
+  EXPECT_NE(after.at("Mission1GuessData"),
+            before.count("Mission1GuessData") ? before.at("Mission1GuessData") : "");
   EXPECT_EQ(after.count("Mission1Role"), 1u);
   EXPECT_EQ(caseHooks.Count("Sound:unLock_e"), 1);  // the one clue granted
 
@@ -122,7 +123,8 @@ TEST_F(FixGameDataTest, ACallSetUpGrantsItsParagraphEvenUnwatched) {
   // The case writes operation values as clues arrive, while the repair
   // walks them.
   caseHooks.onCheckGetClue = [](const std::string& id) {
-    for (int i = 0; i < 40; ++i) GameDataManager::SaveOperationData("GetClue" + id + std::to_string(i), "1");
+    for (int i = 0; i < 40; ++i)
+      GameDataManager::SaveOperationData("GetClue" + id + std::to_string(i), "1");
   };
   FixGameDataFactory::FixGameData();
   EXPECT_TRUE(Has("C1002"));

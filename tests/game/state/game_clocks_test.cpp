@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "clue_rows.h"
+#include "core/sdk_tools_time.h"
+#include "core/zelkor_tools_time.h"
 #include "game/state/game_clock_now.h"
 #include "game/state/record_json.h"
 #include "progress_fixture.h"
@@ -41,9 +43,9 @@ class GameClocksTest : public ProgressTest {
 struct CatchUpCase {
   const char* name;
   int hp;
-  int64_t pendingAt;   // next point, after the departure; 0 = none pending
-  int64_t fullAt;      // "HPOverTime", after the departure
-  int64_t away;        // seconds until the return
+  int64_t pendingAt;  // next point, after the departure; 0 = none pending
+  int64_t fullAt;     // "HPOverTime", after the departure
+  int64_t away;       // seconds until the return
   int expectHp;
   int64_t expectNext;  // next point after the return; 0 = none pending
   int64_t expectFull;  // "HPOverTime" after the departure; -1 = not checked
@@ -127,6 +129,18 @@ TEST_F(GameClocksTest, WithoutAStoredBaseTheClocksRunOnTheSdkClock) {
   EXPECT_EQ(GameDataManager::OutGameTime(), kDeparture + 12);
   EXPECT_EQ(store().GetMissionClue("C1")->StateAnalyze, 1);
   EXPECT_EQ(GameDataManager::AdRefenshTime(), kDeparture + 12 + 3599);
+  GameDataManager::UpdateLastSignTime();
+  EXPECT_EQ(GameDataManager::LastSignTime(), kDeparture + 12);
+}
+
+TEST_F(GameClocksTest, EveryReaderOfTheGameClockSeesTheStoredBase) {
+  Z_SDK::GetServerTime::set_NTPServerTime(kDeparture - 500);
+  At(kDeparture, 3.9);
+  EXPECT_EQ(Zelkor::SDK::Tools::Timestamp(), kDeparture + 3);
+  EXPECT_EQ(GameClockNow(), kDeparture + 3);
+  At(0, 3.9);
+  EXPECT_EQ(Zelkor::SDK::Tools::Timestamp(), Z_SDK::Tools::GetNowTimeStamp());
+  EXPECT_EQ(GameClockNow(), kDeparture - 500 + 3);
 }
 
 struct CompletionCase {
@@ -135,7 +149,8 @@ struct CompletionCase {
   int analyzeOkCalls;
 };
 
-class AnalysisCompletion : public GameClocksTest, public testing::WithParamInterface<CompletionCase> {};
+class AnalysisCompletion : public GameClocksTest,
+                           public testing::WithParamInterface<CompletionCase> {};
 
 TEST_P(AnalysisCompletion, IsSavedAsDoneAndLeavesTheRunningList) {
   SlotWith({{"C1", GetParam().analyzeOrAsk}, {"C2"}});
@@ -164,7 +179,8 @@ TEST_P(AnalysisCompletion, IsSavedAsDoneAndLeavesTheRunningList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, AnalysisCompletion,
-                         testing::Values(CompletionCase{"AnalysedClue", 1, 1}, CompletionCase{"AskedClue", 2, 0},
+                         testing::Values(CompletionCase{"AnalysedClue", 1, 1},
+                                         CompletionCase{"AskedClue", 2, 0},
                                          CompletionCase{"PlainClue", 0, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,8 +210,8 @@ TEST_F(GameClocksTest, TwoRunningAnalysesEndInTheirOrder) {
 
   clock().SetRealtime(130);
   store().Update();
-  EXPECT_EQ(caseHooks.calls,
-            (std::vector<std::string>{"AnalyzeTip:B", "AnalyzeOk:B", "AnalyzeTip:A", "AnalyzeOk:A"}));
+  EXPECT_EQ(caseHooks.calls, (std::vector<std::string>{"AnalyzeTip:B", "AnalyzeOk:B",
+                                                       "AnalyzeTip:A", "AnalyzeOk:A"}));
   EXPECT_EQ(store().GetAnalyzeingCount(), 0);
   EXPECT_FALSE(store().GetAnalyzeingLeastFinishTime());
 }
@@ -206,8 +222,8 @@ TEST_F(GameClocksTest, AnalysesDueInOneFrameEndInListOrder) {
   Run("C", kDeparture + 10);
   Run("A", kDeparture + 50);
   store().Update();
-  EXPECT_EQ(caseHooks.calls,
-            (std::vector<std::string>{"AnalyzeTip:A", "AnalyzeOk:A", "AnalyzeTip:C", "AnalyzeOk:C"}));
+  EXPECT_EQ(caseHooks.calls, (std::vector<std::string>{"AnalyzeTip:A", "AnalyzeOk:A",
+                                                       "AnalyzeTip:C", "AnalyzeOk:C"}));
 }
 
 TEST_F(GameClocksTest, TiesForTheLeastEndGoToTheEarlierInTheList) {
@@ -271,6 +287,25 @@ TEST_F(GameClocksTest, TheFrameStepWritesNoFileWhenNothingChanged) {
   for (int i = 0; i < 50; ++i) Frame(1.0 / 60);
 
   EXPECT_EQ(Folder(), before);
+}
+
+TEST_F(GameClocksTest, TicksWithNothingDueWriteOnlyTheDepartureSecond) {
+  SlotWith({{"A"}, {"B"}});
+  At(kDeparture, 0);
+  Run("A", kDeparture + 600);
+  Run("B", kDeparture + 700);
+  store().Update();
+  Frames(1);
+  auto before = Folder();
+  ASSERT_TRUE(before.count("PlayerPrefs.json"));
+
+  for (int i = 0; i < 5 * 60; ++i) Frame(1.0 / 60);  // five ticks
+
+  auto after = Folder();
+  after.erase("PlayerPrefs.json");
+  before.erase("PlayerPrefs.json");
+  EXPECT_EQ(after, before);
+  EXPECT_GE(GameDataManager::OutGameTime(), kDeparture + 4);  // it did tick
 }
 
 TEST_F(GameClocksTest, VideoWindowsStartAtTheFirstTickAndResetWhenOver) {
@@ -383,13 +418,14 @@ TEST_P(LowStaminaGuide, OpensOnceInTheFirstCase) {
   EXPECT_EQ(caseHooks.Count("ShowGuideHP"), c.shows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LowStaminaGuide,
-                         testing::Values(GuideCase{"LowStamina", 19, false, true, false, true, 1},
-                                         GuideCase{"EnoughStamina", 20, false, true, false, false, 0},
-                                         GuideCase{"AlreadyShown", 5, true, true, false, false, 0},
-                                         GuideCase{"AWindowInTheWay", 5, false, false, false, false, 0},
-                                         GuideCase{"Replaying", 5, false, true, true, true, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LowStaminaGuide,
+    testing::Values(GuideCase{"LowStamina", 19, false, true, false, true, 1},
+                    GuideCase{"EnoughStamina", 20, false, true, false, false, 0},
+                    GuideCase{"AlreadyShown", 5, true, true, false, false, 0},
+                    GuideCase{"AWindowInTheWay", 5, false, false, false, false, 0},
+                    GuideCase{"Replaying", 5, false, true, true, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace state_testing

@@ -31,7 +31,8 @@ struct ConditionCase {
   bool done;
 };
 
-class TipConditions : public HintBookkeepingTest, public testing::WithParamInterface<ConditionCase> {};
+class TipConditions : public HintBookkeepingTest,
+                      public testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(TipConditions, AreJudgedOnTheLoadedMission) {
   Mission1InProgress();
@@ -43,15 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TipConditions,
     testing::Values(ConditionCase{"IsClueOK_C1001", true}, ConditionCase{"IsClueOK_C1002", false},
                     ConditionCase{"IsClueOK_C9999", false}, ConditionCase{"IsGuessOK_G1001", true},
-                    ConditionCase{"IsGuessOK_G1002", false}, ConditionCase{"IsGuessOK_G9999", false},
+                    ConditionCase{"IsGuessOK_G1002", false},
+                    ConditionCase{"IsGuessOK_G9999", false},
                     ConditionCase{"IsClueOK_C1001,IsGuessOK_G1001", true},
                     ConditionCase{"IsClueOK_C1001,IsGuessOK_G1002", false},
-                    ConditionCase{"IsClueOK_C1002,IsGuessOK_G1001", false}, ConditionCase{"Door", true},
-                    ConditionCase{"Door,IsClueOK_C1001", true}, ConditionCase{"Half", false},
-                    ConditionCase{"Absent", false}, ConditionCase{"", false},
-                    ConditionCase{"IsClueOK_C1001,", false},
+                    ConditionCase{"IsClueOK_C1002,IsGuessOK_G1001", false},
+                    ConditionCase{"Door", true}, ConditionCase{"Door,IsClueOK_C1001", true},
+                    ConditionCase{"Half", false}, ConditionCase{"Absent", false},
+                    ConditionCase{"", false}, ConditionCase{"IsClueOK_C1001,", false},
                     // The id is what follows the marker, wherever it stands.
-                    ConditionCase{" IsClueOK_C1001", true}, ConditionCase{"M1_IsGuessOK_G1001", true}));
+                    ConditionCase{" IsClueOK_C1001", true},
+                    ConditionCase{"M1_IsGuessOK_G1001", true}));
 
 TEST_F(HintBookkeepingTest, AnotherMissionsProgressDoesNotCount) {
   Mission1InProgress();
@@ -119,7 +122,8 @@ TEST_F(HintBookkeepingTest, TipManagersListHasAFileOfItsOwn) {
   ASSERT_EQ(tips->boughtList().size(), 3u);
   std::vector<std::pair<std::string, bool>> list;
   for (const auto& t : tips->boughtList()) list.emplace_back(t.ID, t.IsComplete);
-  EXPECT_EQ(list, (std::vector<std::pair<std::string, bool>>{{"1001", true}, {"1002", true}, {"1003", false}}));
+  EXPECT_EQ(list, (std::vector<std::pair<std::string, bool>>{
+                      {"1001", true}, {"1002", true}, {"1003", false}}));
   // Saved as bought, before the list is ordered again.
   EXPECT_EQ(ReadSave(TipManager::kSaveName),
             R"({"target":[{"ID":"1003","IsComplete":false},{"ID":"1001","IsComplete":true},)"

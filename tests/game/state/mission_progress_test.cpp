@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "clue_rows.h"
 #include "game/state/record_json.h"
 #include "progress_fixture.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 class MissionProgressTest : public ProgressTest {
  protected:
-  const std::vector<std::string> kCompanions{"Clues", "Reasons", "Role", "GuessData", "GuessMapData"};
+  const std::vector<std::string> kCompanions{"Clues", "Reasons", "Role", "GuessData",
+                                             "GuessMapData"};
 };
 
 TEST_F(MissionProgressTest, AnUnfinishedTutorialDeletesTheProgressFilesButNotTheOperationValues) {
@@ -28,7 +30,8 @@ TEST_F(MissionProgressTest, AnUnfinishedTutorialDeletesTheProgressFilesButNotThe
 
 TEST_F(MissionProgressTest, AFinishedTutorialKeepsAndLoadsTheSlot) {
   PutSave("Mission3", R"({"keys":["F1001","Door"],"values":["1","open"]})");
-  PutSave("Mission3Clues", R"({"Clues":[{"ID":"C1001","AnalyzeOrAsk":1,"StateAnalyze":1}],"AnalyzeingClues":[]})");
+  PutSave("Mission3Clues",
+          R"({"Clues":[{"ID":"C1001","AnalyzeOrAsk":1,"StateAnalyze":1}],"AnalyzeingClues":[]})");
   Start();
   GameDataManager::InitMissinData(2);
   EXPECT_EQ(GameDataManager::m_MissionDataFileName, "Mission3");
@@ -52,7 +55,9 @@ TEST_F(MissionProgressTest, TheHubSlotUsesItsNumberAsThePrefix) {
 TEST_F(MissionProgressTest, DamagedSlotFilesStartEmptyWithTheirLogs) {
   Start();
   for (const char* s : {"", "Clues", "Reasons", "Role", "GuessData", "GuessMapData"})
-    PutSave(std::string("Mission2") + s, R"({"keys":"not a list","Clues":7,"Reasons":7,"RoleData":7,"GuessData":7,"GRMapInfoList":7})");
+    PutSave(
+        std::string("Mission2") + s,
+        R"({"keys":"not a list","Clues":7,"Reasons":7,"RoleData":7,"GuessData":7,"GRMapInfoList":7})");
   GameDataManager::InitMissinData(1);
   EXPECT_EQ(CountLogs(engine::LogType::Error, "操作存档损坏！"), 1);
   EXPECT_EQ(CountLogs(engine::LogType::Error, "GuessData-配置损坏！"), 1);
@@ -84,6 +89,35 @@ TEST_F(MissionProgressTest, GrantingAClue) {
   store().AddClue("C1001", true);  // once only
   EXPECT_EQ(store().GetMissionClues().size(), 1u);
   EXPECT_EQ(Posted("RefreshRedIcon"), 1);
+}
+
+TEST_F(MissionProgressTest, GrantingSeveralCluesNotifiesOnce) {
+  ContentWith({{"Clues", CluesTable({{"C1"}, {"1217"}, {"C3", 2}})}});
+  Start();
+  GameDataManager::InitMissinData(0);
+  int got = 0;
+  NotificationCenter::Instance().addObserver([&](const std::any&) { ++got; }, &got,
+                                             NotificationName::RefreshGetClue);
+  store().AddClues({});
+  EXPECT_EQ(got, 0);
+  store().AddClues({"C1", "1217", "C3"});
+  EXPECT_EQ(got, 1);
+  EXPECT_EQ(store().GetMissionClues().size(), 3u);
+  EXPECT_EQ(caseHooks.Count("UserLevel:10"), 1);  // only for the clue 1217
+  auto saved = record_json::Parse<CluesData>(ReadSave("Mission1Clues"));
+  EXPECT_EQ(saved.Clues.size(), 3u);
+}
+
+TEST_F(MissionProgressTest, AReplayOfALaterMissionLoadsItsValuesBeforeItsTutorialEnds) {
+  Start();
+  PutSave("Mission2_Back", R"({"keys":["F2001"],"values":["1"]})");
+  PutSave("Mission1_Back", R"({"keys":["F1001"],"values":["1"]})");
+  store().isCaseBackGame = true;
+  GameDataManager::InitMissinData(1);
+  EXPECT_TRUE(GameDataManager::GetOperationData("F2001"));
+  // Mission 1's replay replays the tutorial: its values wait for "Guide2".
+  GameDataManager::InitMissinData(0);
+  EXPECT_FALSE(GameDataManager::GetOperationData("F1001"));
 }
 
 TEST_F(MissionProgressTest, GrantsBeforeASlotIsLoadedDoNothing) {
@@ -132,14 +166,19 @@ TEST_P(UnknownIds, AreRefusedWithTheirLogAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UnknownIds,
     testing::Values(
-        UnknownIdCase{"Clue", [](GameDataManager& s) { return s.AddClue("C9999", true) != nullptr; },
+        UnknownIdCase{"Clue",
+                      [](GameDataManager& s) { return s.AddClue("C9999", true) != nullptr; },
                       "--------AddClue is null--------:C9999"},
-        UnknownIdCase{"Role", [](GameDataManager& s) { return s.AddRole("R9999", true) != nullptr; },
+        UnknownIdCase{"Role",
+                      [](GameDataManager& s) { return s.AddRole("R9999", true) != nullptr; },
                       "添加解锁角色失败! RoleID:R9999"},
-        UnknownIdCase{"ShortRole", [](GameDataManager& s) { return s.AddRole("R9", true) != nullptr; }, ""},
-        UnknownIdCase{"Guess", [](GameDataManager& s) { return s.AddGuess("G9999", true) != nullptr; },
+        UnknownIdCase{"ShortRole",
+                      [](GameDataManager& s) { return s.AddRole("R9", true) != nullptr; }, ""},
+        UnknownIdCase{"Guess",
+                      [](GameDataManager& s) { return s.AddGuess("G9999", true) != nullptr; },
                       "添加猜想失败!-没有对应的猜想:G9999"},
-        UnknownIdCase{"ShortGuess", [](GameDataManager& s) { return s.AddGuess("G9", true) != nullptr; }, ""},
+        UnknownIdCase{"ShortGuess",
+                      [](GameDataManager& s) { return s.AddGuess("G9", true) != nullptr; }, ""},
         UnknownIdCase{"Reason",
                       [](GameDataManager& s) {
                         s.AddReason("RS9999", true);
@@ -178,9 +217,9 @@ TEST_F(MissionProgressTest, CompletedClues) {
     bool isView;
     bool analysedOk, askedOk, all;
   };
-  for (const Step& s : {Step{0, 0, false, false, false, false}, Step{1, 0, false, true, false, false},
-                        Step{1, 1, false, true, true, false}, Step{1, 1, true, true, true, true},
-                        Step{2, 1, false, true, true, true}}) {
+  for (const Step& s : {Step{0, 0, false, false, false, false},
+                        Step{1, 0, false, true, false, false}, Step{1, 1, false, true, true, false},
+                        Step{1, 1, true, true, true, true}, Step{2, 1, false, true, true, true}}) {
     a->StateAnalyze = s.stateAnalyze;
     a->IsView = s.isView;
     q->StateAsk = s.stateAsk;
@@ -306,7 +345,8 @@ TEST_F(MissionProgressTest, ReplayWritesGoToTheBackFilesOnly) {
   auto firstPlay = Folder();
   std::map<std::string, std::string> main;
   for (const auto& [name, bytes] : firstPlay)
-    if (name.rfind("Mission4", 0) == 0 || name == "SayChatData" || name == "Guide") main[name] = bytes;
+    if (name.rfind("Mission4", 0) == 0 || name == "SayChatData" || name == "Guide")
+      main[name] = bytes;
   ASSERT_EQ(main.size(), 8u);
 
   store().isCaseBackGame = true;
@@ -362,7 +402,8 @@ TEST_F(MissionProgressTest, TheAccusationRowOfTheOpenMission) {
   caseHooks.openMission = 6;
   EXPECT_FALSE(store().GetCloseCaseData());
   EXPECT_EQ(CountLogs(engine::LogType::Error,
-                      "未找到CC1007 mCloseCaseDataDic数据长度:" + std::to_string(GameDataManager::mCloseCaseDataDic.size())),
+                      "未找到CC1007 mCloseCaseDataDic数据长度:" +
+                          std::to_string(GameDataManager::mCloseCaseDataDic.size())),
             1);
 }
 

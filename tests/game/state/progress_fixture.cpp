@@ -47,6 +47,8 @@ void ProgressTest::PutSave(const std::string& name, const std::string& json) con
   ASSERT_TRUE(FileManager::WriteFile(name, json)) << name;
 }
 
-std::string ProgressTest::ReadSave(const std::string& name) const { return FileManager::ReadFile(name); }
+std::string ProgressTest::ReadSave(const std::string& name) const {
+  return FileManager::ReadFile(name);
+}
 
 }  // namespace state_testing

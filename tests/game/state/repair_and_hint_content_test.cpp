@@ -18,7 +18,9 @@ class RepairAndHintContent : public ProgressTest {
   bool ClueKnown(const std::string& id) { return store().clues->index().count(id) > 0; }
   bool GuessKnown(const std::string& id) { return GameDataManager::mGuessDataDic.count(id) > 0; }
   bool RoleKnown(const std::string& id) { return store().roleData->GetRoleById(id) != nullptr; }
-  bool ParagraphKnown(const std::string& id) { return GameDataManager::m_ChatParagraphDic.count(id) > 0; }
+  bool ParagraphKnown(const std::string& id) {
+    return GameDataManager::m_ChatParagraphDic.count(id) > 0;
+  }
 };
 
 TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
@@ -38,7 +40,8 @@ TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
     EXPECT_TRUE(ParagraphKnown(parts[0])) << parts[0];
     for (const auto& role : SplitText(parts[1], ';')) EXPECT_TRUE(RoleKnown(role)) << role;
   }
-  for (const auto& id : FixGameDataFactory::MissionParagraphs(0)) EXPECT_TRUE(ParagraphKnown(id)) << id;
+  for (const auto& id : FixGameDataFactory::MissionParagraphs(0))
+    EXPECT_TRUE(ParagraphKnown(id)) << id;
 }
 
 TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
@@ -52,10 +55,11 @@ TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
     EXPECT_NE(tips->GetTipWord(std::to_string(row->ID)), "") << row->ID;
     for (const auto& item : SplitText(row->condition, ',')) {
       ASSERT_FALSE(item.empty()) << row->ID;
-      if (item.rfind("IsClueOK_", 0) == 0) {
-        EXPECT_TRUE(ClueKnown(item.substr(9))) << item;
-      } else if (item.rfind("IsGuessOK_", 0) == 0) {
-        EXPECT_TRUE(GuessKnown(item.substr(10))) << item;
+      // As the condition reads them: the id is what follows the marker.
+      if (size_t at = item.find("IsClueOK_"); at != std::string::npos) {
+        EXPECT_TRUE(ClueKnown(item.substr(at + 9))) << item;
+      } else if (size_t at = item.find("IsGuessOK_"); at != std::string::npos) {
+        EXPECT_TRUE(GuessKnown(item.substr(at + 10))) << item;
       }
     }
   }

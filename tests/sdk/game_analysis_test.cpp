@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/player_prefs.h"
+#include "sdk/game_analysis.h"
+#include "sdk/talking_data_ga.h"
+#include "support/runtime_fixture.h"
+
+namespace {
+
+class Analytics : public testing_support::RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    TalkingDataGA::Reset();
+    GameAnalysis::SetSettingFlags({[this](const std::string& k) { return flags_.count(k) > 0; },
+                                   [this](const std::string& k) { flags_.insert(k); }});
+  }
+  void TearDown() override {
+    GameAnalysis::SetSettingFlags({[](const std::string&) { return false; }, [](const std::string&) {}});
+    TalkingDataGA::Reset();
+    RuntimeTest::TearDown();
+  }
+  int Events(const std::string& id) {
+    int n = 0;
+    for (auto& e : TalkingDataGA::eventCache)
+      if (e.eventId == id) ++n;
+    return n;
+  }
+  std::set<std::string> flags_;
+};
+
+TEST_F(Analytics, UserLevelIsReportedOncePerLevelWithItsMilestone) {
+  GameAnalysis::SetUserLevel(7);
+  GameAnalysis::SetUserLevel(7);
+  EXPECT_EQ(Events("玩家当前等级"), 1);
+  EXPECT_EQ(Events("等级"), 1);
+  EXPECT_TRUE(flags_.count("UserLevel7"));
+  EXPECT_TRUE(flags_.count("UserBegin1002"));
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "玩家当前等级:UserLevel7"), 1);
+  EXPECT_EQ(CountLogs("开始任务:1002"), 1);
+}
+
+TEST_F(Analytics, LowerLevelThanTheDevicesBestSkipsTheLevelEventOnly) {
+  engine::PlayerPrefs::SetInt("talkingdatalevel", 9);
+  GameAnalysis::SetUserLevel(5);
+  EXPECT_EQ(Events("玩家当前等级"), 1);
+  EXPECT_EQ(Events("等级"), 0);
+  ASSERT_EQ(TalkingDataGA::eventCache.size(), 1u);
+  EXPECT_EQ(std::get<int64_t>(TalkingDataGA::eventCache[0].parameters[0].second), 5);
+}
+
+TEST_F(Analytics, BeginOfAMissionIsRecordedOnce) {
+  GameAnalysis::SetUserLevel(2);
+  GameAnalysis::OnBegin("1001");
+  EXPECT_EQ(CountLogs("开始任务已经开始过了:1001"), 1);
+}
+
+struct EventCase {
+  std::function<void()> raise;
+  const char* id;
+  const char* key;
+  AnalyticsValue value;
+};
+
+TEST_F(Analytics, EventsCarryTheirFixedNamesAndParameters) {
+  const EventCase cases[] = {
+      {[] { GameAnalysis::SaveDataError(""); }, "存档异常", "触发方式", std::string("保存存档")},
+      {[] { GameAnalysis::SaveDataError("Setting"); }, "存档异常", "触发方式", std::string("保存存档_Setting")},
+      {[] { GameAnalysis::ConnectOK(); }, "获取服务器时间正常", "获取服务器时间正常", int64_t{1}},
+      {[] { GameAnalysis::ConnectError(); }, "连接服务器失败", "连接服务器失败", int64_t{1}},
+      {[] { GameAnalysis::NetWorkError(); }, "网络异常", "网络异常", int64_t{1}},
+      {[] { GameAnalysis::VideoHp(); }, "看广告得奖励", "触发方式", std::string("获得免费体力")},
+      {[] { GameAnalysis::VideoGold(); }, "看广告得奖励", "触发方式", std::string("获得免费金币")},
+      {[] { GameAnalysis::VideoGetTip(); }, "看广告得奖励", "触发方式", std::string("获得免费提示")},
+      {[] { GameAnalysis::VideoGetTicket(); }, "看广告得奖励", "触发方式", std::string("获得免费门票")},
+      {[] { GameAnalysis::SignInGet(1, 50); }, "第二天签到获得金币", "第二天签到获得金币", int64_t{1}},
+      {[] { GameAnalysis::PlayAdNameEvent("TopOn"); }, "广告播放平台", "触发方式", std::string("TopOn")},
+      {[] { GameAnalysis::NotificationPlayEvent("3"); }, "APP通知相关", "触发方式", std::string("3")},
+      {[] { GameAnalysis::OpenMoreGame(); }, "打开了更多游戏", "打开了更多游戏", int64_t{1}},
+  };
+  for (auto& c : cases) {
+    TalkingDataGA::eventCache.clear();
+    c.raise();
+    ASSERT_EQ(TalkingDataGA::eventCache.size(), 1u) << c.id;
+    auto& e = TalkingDataGA::eventCache[0];
+    EXPECT_EQ(e.eventId, c.id);
+    ASSERT_EQ(e.parameters.size(), 1u);
+    EXPECT_EQ(e.parameters[0].first, c.key);
+    EXPECT_EQ(e.parameters[0].second, c.value) << c.id;
+  }
+  TalkingDataGA::eventCache.clear();
+  GameAnalysis::SignInGet(3, 5);
+  GameAnalysis::SetPoint("ClueID_1");
+  GameAnalysis::OnUse("tip", 1);
+  EXPECT_TRUE(TalkingDataGA::eventCache.empty());
+}
+
+}  // namespace
