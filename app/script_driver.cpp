@@ -96,7 +96,7 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
     case ScriptOp::Screenshot:
       if (!hooks_.screenshot) return std::string("this run cannot draw");
       if (auto error = hooks_.screenshot(c.path)) return "cannot write " + c.path + ": " + *error;
-      out_ << "screenshot saved to " << c.path << "\n";
+      out_ << "screenshot saved to " << c.path << std::endl;
       return std::nullopt;
     case ScriptOp::Expect:
       return Expect(c.path, c.text);
@@ -216,13 +216,14 @@ std::optional<std::string> ScriptDriver::AwaitLog(const std::string& text, doubl
 }
 
 std::optional<std::string> ScriptDriver::Dump(const std::string& path) {
+  // Flushed, so that a test watching the output sees each dump at once.
   if (path.empty()) {
-    out_ << DumpScene();
+    out_ << DumpScene() << std::flush;
     return std::nullopt;
   }
   engine::GameObject* object = FindByPath(path);
   if (!object) return "no object '" + path + "'";
-  out_ << DumpObject(*object);
+  out_ << DumpObject(*object) << std::flush;
   return std::nullopt;
 }
 

@@ -1,46 +1,48 @@
 #pragma once
-// What the shell's screens ask of the investigation (the HUD, the hint
-// viewer, the reveal pop-ups, the widgets): the investigation library builds
-// on the shell, so it installs these when it loads. Every member has a
-// harmless default.
+// What the shell asks of the investigation layer above it: the dialogue
+// window, the interstitial pacing, the maker's store pages, the game
+// facade's per-frame step and rules, the investigation window and rewarded
+// videos. That layer fills these when it loads; while one is empty the
+// shell logs or does nothing and goes on.
 #include <functional>
 #include <string>
 
-class InvestigationHooks {
- public:
-  virtual ~InvestigationHooks() = default;
+struct InvestigationHooks {
+  // The dialogue's end, with the paragraph id.
+  using ChatEnd = std::function<void(const std::string& ParagraphId)>;
+  // Opens the dialogue window and starts the paragraph there.
+  std::function<void(const std::string& ParagraphId, ChatEnd FinishedCallBack, bool IsSave)>
+      StartChat;
+  // An interstitial request of a named point; its pacing rules decide.
+  std::function<void(const std::string& point, int type)> ShowInterAd;
+  // The maker's developer page in the browser, by channel.
+  std::function<void()> OpenMoreGame;
+  // The game's page in the channel's store.
+  std::function<void()> OpenLink;
 
-  // The game facade's per-frame step (the interstitial wait).
-  virtual void Update() {}
+  // The game facade's per-frame step (the interstitial wait), run by the HUD.
+  std::function<void()> Update;
   // Whether the open case can be accused.
-  virtual bool CanCloseCase() { return false; }
-
+  std::function<bool()> CanCloseCase;
   // The investigation window on a tab (0 suspects, 1 clue analysis, 2 close
-  // case), optionally with a pointing-hand guide (1 first open item, 2 the
-  // close-case button).
-  virtual void OpenAnalyze(int tab) { (void)tab; }
-  virtual void OpenAnalyzeShowGuide(int tab, int guideType) { (void)tab, (void)guideType; }
+  // case), with a pointing-hand guide (1 the first open item, 2 the
+  // close-case button) or none (0).
+  std::function<void(int tab, int guideType)> OpenAnalyze;
   // The clue-analysis tab with its first entry selected.
-  virtual void OpenAnalyzeFirstItem() {}
-  virtual void CloseAnalyze() {}
-  virtual bool IsAnalyzeOpen() { return false; }
-
-  // A dialogue paragraph; `finished` gets the id when it ends.
-  virtual void StartChat(const std::string& paragraphId,
-                         std::function<void(const std::string&)> finished, bool isSave) {
-    (void)isSave;
-    if (finished) finished(paragraphId);
-  }
+  std::function<void()> OpenAnalyzeFirstItem;
+  std::function<void()> CloseAnalyze;
+  std::function<bool()> IsAnalyzeOpen;
   // A rewarded video; `done` gets true when the reward is earned. Without a
   // ready video `done` is never called.
-  virtual void ShowRewardAd(std::function<void(bool)> done) { (void)done; }
-  // The game's page in the channel's store, and the maker's page of other
-  // games; channels without one open nothing.
-  virtual void OpenLink() {}
-  virtual void OpenMoreGame() {}
+  std::function<void(std::function<void(bool)> done)> ShowRewardAd;
 };
 
-// The installed hooks; defaults until the investigation installs its own.
 InvestigationHooks& Investigation();
-// Installs `hooks` (not owned; nullptr restores the defaults).
-void SetInvestigationHooks(InvestigationHooks* hooks);
+// Starts a dialogue through the hook, or logs that there is no dialogue
+// window yet.
+void StartChatThroughHook(const std::string& ParagraphId, InvestigationHooks::ChatEnd end,
+                          bool IsSave);
+// The hooks that answer, with a neutral answer while one is empty.
+bool CanCloseCaseThroughHook();
+bool IsAnalyzeOpenThroughHook();
+void OpenAnalyzeThroughHook(int tab, int guideType = 0);

@@ -7,18 +7,86 @@
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/panel_base.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/game_data_manager.h"
 
 ZK_REGISTER_COMPONENT(MissionBase);
 
+namespace engine {
+// An AnalyzeOkItem in a layout: {"m_ClueID": "C1001", "m_ObjActiveTrue": ["Room/Door"], ...};
+// every list holds paths in the layout.
+template <>
+struct FieldCodec<AnalyzeOkItem> {
+  static constexpr FieldKind kind = FieldKind::Custom;
+  using Images = FieldCodec<std::vector<Ref<Image>>>;
+  using Objects = FieldCodec<std::vector<Ref<GameObject>>>;
+  static bool Check(const nlohmann::json& j, std::string& e) {
+    if (!j.is_object()) {
+      e = "expected an object";
+      return false;
+    }
+    for (auto& [key, value] : j.items()) {
+      bool ok = true;
+      if (key == "m_ClueID")
+        ok = FieldCodec<std::string>::Check(value, e);
+      else if (key == "m_ObjActiveTrue" || key == "m_ObjActiveFalse")
+        ok = Objects::Check(value, e);
+      else if (key == "m_RayCastFalseImages" || key == "m_RayCastTrueImages" ||
+               key == "m_InVisiableImages" || key == "m_VisiableImages")
+        ok = Images::Check(value, e);
+      else
+        e = "unknown member '" + key + "'", ok = false;
+      if (!ok) {
+        e = key + ": " + e;
+        return false;
+      }
+    }
+    return true;
+  }
+  static bool Read(const nlohmann::json& j, BindContext& ctx, AnalyzeOkItem& out, std::string& e) {
+    if (!Check(j, e)) return false;
+    auto read = [&](const char* key, auto& field, auto codec) {
+      if (!j.contains(key)) return true;
+      if (decltype(codec)::Read(j[key], ctx, field, e)) return true;
+      e = std::string(key) + ": " + e;
+      return false;
+    };
+    if (j.contains("m_ClueID")) out.m_ClueID = j["m_ClueID"].get<std::string>();
+    return read("m_RayCastFalseImages", out.m_RayCastFalseImages, Images{}) &&
+           read("m_RayCastTrueImages", out.m_RayCastTrueImages, Images{}) &&
+           read("m_InVisiableImages", out.m_InVisiableImages, Images{}) &&
+           read("m_VisiableImages", out.m_VisiableImages, Images{}) &&
+           read("m_ObjActiveTrue", out.m_ObjActiveTrue, Objects{}) &&
+           read("m_ObjActiveFalse", out.m_ObjActiveFalse, Objects{});
+  }
+};
+}  // namespace engine
+
 void MissionBase::Bind(engine::TypeBuilder<MissionBase>& b) {
   b.Field("m_CloseDestroy", &MissionBase::m_CloseDestroy)
+      .Field("m_AnalyzeOkItem", &MissionBase::m_AnalyzeOkItem)
       .Handler("Btn_OpenPanel", &MissionBase::Btn_OpenPanel)
       .Handler("Btn_ClosePanel", &MissionBase::Btn_ClosePanel);
 }
 
-void MissionBase::Init(MissionName Name) { m_MissionName = Name; }
+void MissionBase::Init(MissionName Name) {
+  m_MissionName = Name;
+  // A saved case shows again what every finished clue changed.
+  if (!GameDataManager::IsGameDataInit) return;
+  for (const auto& clue : GameDataManager::Instance().GetMissionClues()) {
+    if (!clue) continue;
+    bool analysed = clue->AnalyzeOrAsk == 1 && clue->StateAnalyze == 1;
+    bool asked = clue->AnalyzeOrAsk == 2 && clue->StateAsk == 1;
+    if (analysed || asked) AnalyzeOk(clue->ID);
+  }
+}
+
+bool MissionBase::ChargeChat(const std::string& ParagrahID) {
+  if (GameDataManager::GetOperationData("WatchChat" + ParagrahID)) return false;
+  StartChatThroughHook(ParagrahID, nullptr, true);
+  return true;
+}
 
 void MissionBase::Open() {
   gameObject()->SetAsLastSibling();

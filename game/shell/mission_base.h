@@ -33,6 +33,7 @@ class MissionBase : public engine::Behaviour {
   MissionName m_MissionName = MissionName::Mission1;
   bool m_CloseDestroy = false;
   std::vector<AnalyzeOkItem> m_AnalyzeOkItem;
+  // Made empty and never used: panels are found through the case registry.
   std::map<std::string, PanelBase*> m_PanelDic;
 
   virtual void Init(MissionName Name);
@@ -41,6 +42,8 @@ class MissionBase : public engine::Behaviour {
   virtual void AnalyzeOk(const std::string& ClueID);
   virtual void CheckGetClue() {}
 
+  // Starts a dialogue once: false when its paragraph was already watched.
+  bool ChargeChat(const std::string& ParagrahID);
   void Btn_OpenPanel(int index);
   void Btn_ClosePanel();
   void OpenPanelByName(const std::string& panelName);

@@ -39,6 +39,11 @@ class MissionManagerEx {
   void Keep(MissionName name) { kept_[name] = current_; }
   bool Restore(MissionName name);
   void Forget(MissionName name) { kept_.erase(name); }
+  // For tests: no registry at all, as at start.
+  void ResetForTests() {
+    current_ = Registry{};
+    kept_.clear();
+  }
 
  private:
   Registry current_;

@@ -5,9 +5,13 @@
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/investigation_hooks.h"
+#include "game/shell/window_manager.h"
+#include "game/state/fix_game_data_factory.h"
 #include "game/state/game_data_manager.h"
 
 ZK_REGISTER_COMPONENT(PanelBase);
+ZK_REGISTER_COMPONENT(PanelOpenChatBase);
 
 void PanelBase::Bind(engine::TypeBuilder<PanelBase>& b) {
   b.Field("m_IsDrakOpenClose", &PanelBase::m_IsDrakOpenClose)
@@ -42,12 +46,52 @@ void PanelBase::Btn_Close() {
 
 void PanelBase::SetActiveTrue() { gameObject()->SetActive(true); }
 
+void PanelOpenChatBase::Bind(engine::TypeBuilder<PanelOpenChatBase>& b) {
+  b.Field("m_ParagraphId", &PanelOpenChatBase::m_ParagraphId)
+      .Field("m_IsSave", &PanelOpenChatBase::m_IsSave)
+      .Field("m_IsShowTipRedIcon", &PanelOpenChatBase::m_IsShowTipRedIcon)
+      .Field("ChatEndCall", &PanelOpenChatBase::ChatEndCall);
+}
+
 void PanelBase::Open() {
   IsOpen = true;
   gameObject()->SetActive(true);
   if (!m_PanelID.empty() && GameDataManager::IsSettingLoaded() &&
       !GameDataManager::GetOperationData(m_PanelID))
     GameDataManager::SaveOperationData(m_PanelID, "1");
+  if (GameDataManager::IsGameDataInit) FixGameDataFactory::FixGameData();
+  if (Investigation().ShowInterAd) Investigation().ShowInterAd("普通场景插页", 2);
+}
+
+void PanelBase::ShowTipRedIcon() {
+  if (GameDataManager::GetOperationData(gameObject()->name())) return;
+  // The HUD answers the message when it is there.
+  if (WindowBase* hud = WindowManager::Instance()->FindWindow(WindowName::Window_Common))
+    hud->gameObject()->SendMessage("ShowTipRedIcon");
+}
+
+void PanelBase::PlayMissBgm(int miss, const std::string& sname) {
+  SoundManager* sound = SoundManager::Instance();
+  if (GameDataManager::Instance().isCaseBackGame) {
+    if (sound->m_NowPlayBgName == "closecasesuc_s") return;
+  } else if (GameDataManager::GetSetttingData("OK_" + std::to_string(miss), false)) {
+    return;
+  }
+  sound->PlayBGMAsync(sname, true);
+}
+
+void PanelOpenChatBase::Open() {
+  PanelBase::Open();
+  if (m_IsShowTipRedIcon) ShowTipRedIcon();
+  if (m_IsSave && GameDataManager::GetWatchChatData(m_ParagraphId)) return;
+  if (m_ParagraphId.size() <= 1) return;
+  engine::Ref<PanelOpenChatBase> self(this);
+  StartChatThroughHook(
+      m_ParagraphId,
+      [self](const std::string&) {
+        if (self) self->ChatEndCall.Invoke();
+      },
+      m_IsSave);
 }
 
 void PanelBase::Close() {

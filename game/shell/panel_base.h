@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/unity_event.h"
 
 class PanelBase : public engine::Behaviour {
   ZK_COMPONENT(PanelBase, engine::Behaviour)
@@ -31,4 +32,21 @@ class PanelBase : public engine::Behaviour {
   virtual void SetActiveTrue();
   virtual void Open();
   virtual void Close();
+
+  // Lights the HUD's hint dot while the case's flag of this panel is unset.
+  void ShowTipRedIcon();
+  // A case's music: not in a solved case, not over the replay's end music.
+  void PlayMissBgm(int miss, const std::string& sname);
+};
+
+// A panel that starts a dialogue when it opens.
+class PanelOpenChatBase : public PanelBase {
+  ZK_COMPONENT(PanelOpenChatBase, PanelBase)
+ public:
+  static void Bind(engine::TypeBuilder<PanelOpenChatBase>& b);
+  std::string m_ParagraphId;
+  bool m_IsSave = true;
+  bool m_IsShowTipRedIcon = true;
+  engine::UnityEvent<> ChatEndCall;
+  void Open() override;
 };

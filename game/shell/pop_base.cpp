@@ -5,10 +5,32 @@
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/operation_base.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
+#include "game/state/game_data_manager.h"
 
 ZK_REGISTER_COMPONENT(PopBase);
 ZK_REGISTER_COMPONENT(BagPopBase);
+ZK_REGISTER_COMPONENT(PopOpenChatBase);
+
+void PopOpenChatBase::Bind(engine::TypeBuilder<PopOpenChatBase>& b) {
+  b.Field("m_ParagraphId", &PopOpenChatBase::m_ParagraphId)
+      .Field("m_IsSave", &PopOpenChatBase::m_IsSave)
+      .Field("ChatEndCall", &PopOpenChatBase::ChatEndCall);
+}
+
+void PopOpenChatBase::Open() {
+  PopBase::Open();
+  if (m_IsSave && GameDataManager::GetWatchChatData(m_ParagraphId)) return;
+  if (m_ParagraphId.size() <= 1) return;
+  engine::Ref<PopOpenChatBase> self(this);
+  StartChatThroughHook(
+      m_ParagraphId,
+      [self](const std::string&) {
+        if (self) self->ChatEndCall.Invoke();
+      },
+      m_IsSave);
+}
 
 void PopBase::Bind(engine::TypeBuilder<PopBase>& b) {
   b.Handler("Btn_Open", &PopBase::Btn_Open).Handler("Btn_Close", &PopBase::Btn_Close);

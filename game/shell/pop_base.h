@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/unity_event.h"
 
 class OperationBase;
 
@@ -34,4 +35,15 @@ class BagPopBase : public PopBase {
   bool m_IsDelete = false;
 
   void Init(const std::vector<std::string>& paramter) override;
+};
+
+// A pop-up that starts a dialogue when it opens.
+class PopOpenChatBase : public PopBase {
+  ZK_COMPONENT(PopOpenChatBase, PopBase)
+ public:
+  static void Bind(engine::TypeBuilder<PopOpenChatBase>& b);
+  std::string m_ParagraphId;
+  bool m_IsSave = true;
+  engine::UnityEvent<> ChatEndCall;
+  void Open() override;
 };

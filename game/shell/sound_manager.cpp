@@ -94,9 +94,14 @@ std::shared_ptr<engine::AudioClip> SoundManager::MusicClip(const std::string& na
   return clip;
 }
 
-void SoundManager::PlayBGM(SoundName name, bool isLoop) { PlayBGM(SoundNameText(name), isLoop); }
+void SoundManager::PlayBGM(SoundName name, bool isLoop) { PlayMusic(SoundNameText(name), isLoop); }
 
 void SoundManager::PlayBGM(const std::string& SoundName, bool isLoop) {
+  engine::Debug::Log("PlayBGM--->" + SoundName);
+  PlayMusic(SoundName, isLoop);
+}
+
+void SoundManager::PlayMusic(const std::string& SoundName, bool isLoop) {
   if (!SoundOn()) return;
   EnsureSources();
   auto clip = MusicClip(SoundName);
@@ -117,7 +122,7 @@ void SoundManager::PlayBGMAsync(SoundName soundName, bool isLoop) {
     cached = m_ACDic.count(name) > 0;
   }
   if (cached) {
-    PlayBGM(name, isLoop);
+    PlayBGM(soundName, isLoop);
     return;
   }
   engine::Ref<SoundManager> self(this);

@@ -74,11 +74,15 @@ class SoundManager : public engine::Behaviour {
   int effectCount = 0;
   std::string lastEffect;
 
+  // The sources exist from the start, so pausing works before Init.
+  void Awake() override { EnsureSources(); }
   void Update() override;
   void OnDestroy() override;
 
  private:
   static bool SoundOn();
+  // The music start decision shared by both PlayBGM overloads.
+  void PlayMusic(const std::string& name, bool isLoop);
   void EnsureSources();
   std::shared_ptr<engine::AudioClip> MusicClip(const std::string& name);
   // Background loads waiting for their clip, polled each frame.

@@ -344,7 +344,7 @@ void Window_AlreadyBuyTip::Btn_GoClue() {
     if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1111"));
     return;
   }
-  Investigation().OpenAnalyzeShowGuide(1, 1);
+  OpenAnalyzeThroughHook(1, 1);
   SoundManager::PlayClick();
   Close();
 }
@@ -354,13 +354,13 @@ void Window_AlreadyBuyTip::Btn_GoGuess() {
     if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1112"));
     return;
   }
-  Investigation().OpenAnalyzeShowGuide(2, 1);
+  OpenAnalyzeThroughHook(2, 1);
   SoundManager::PlayClick();
   Close();
 }
 
 void Window_AlreadyBuyTip::Btn_GoCloseCase() {
-  Investigation().OpenAnalyzeShowGuide(2, 2);
+  OpenAnalyzeThroughHook(2, 2);
   SoundManager::PlayClick();
   Close();
 }

@@ -120,13 +120,13 @@ void Window_Common::OnNotify(const std::any&) {
   if (!show)
     for (auto& g : data.GetMissionGuess())
       if (g && g->isNew) show = true;
-  if (!show) show = Investigation().CanCloseCase();
+  if (!show) show = CanCloseCaseThroughHook();
   m_RedIcon->SetActive(show);
 }
 
 void Window_Common::Update() {
   if (engine::Input::GetMouseButtonDown(0)) ShowClickEffect();
-  Investigation().Update();
+  if (Investigation().Update) Investigation().Update();
   if (m_GiftBtnObj) {
     bool due = GameDataManager::IsSignToday() &&
                GameDataManager::GetSetttingData("GuideStep", std::string()) == "1";
@@ -136,9 +136,9 @@ void Window_Common::Update() {
 
 // ---- buttons ----
 
-void Window_Common::Btn_OpenRolePanel() { Investigation().OpenAnalyze(0); }
-void Window_Common::Btn_OpenReason() { Investigation().OpenAnalyze(1); }
-void Window_Common::Btn_OpenConclusion() { Investigation().OpenAnalyze(2); }
+void Window_Common::Btn_OpenRolePanel() { OpenAnalyzeThroughHook(0); }
+void Window_Common::Btn_OpenReason() { OpenAnalyzeThroughHook(1); }
+void Window_Common::Btn_OpenConclusion() { OpenAnalyzeThroughHook(2); }
 
 void Window_Common::Btn_MoreClue() {
   SoundManager::PlayClick();

@@ -271,13 +271,17 @@ void Window_CW::ShowCongratulation(Action m_SelectFinishCallBack) {
 void Window_CW::ShowGoldGain(int Num) {
   if (auto* store = WindowManager::Instance()->GetWindow<Window_Store>(WindowName::Window_Store))
     if (store->m_GoldCount) store->m_GoldCount->set_text(std::to_string(GameDataManager::Gold()));
-  if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(ReplaceText("110", "[num]", Num));
+  // Text 110 is also a "{0}" format (the reward box): fill either marker.
+  std::string text = ReplaceText("110", "[num]", Num);
+  if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(Num));
+  if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(text);
 }
 
 void Window_CW::ShowADConfirm(int Num) {
   SetTexts(LanguageManager::GetText(TextID::TrapedTitle), ReplaceText("106", "[num]", Num));
   OpenCWYesNo();
   m_YesCallback = [Num] {
+    if (!Investigation().ShowRewardAd) return;
     Investigation().ShowRewardAd([Num](bool success) {
       if (!success) return;
       GameDataManager::set_Gold(GameDataManager::Gold() + Num);

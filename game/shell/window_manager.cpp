@@ -62,6 +62,12 @@ bool WindowManager::IsLayoutCached(const std::string& name) {
   return m_WindowLayoutDic.count(name) > 0;
 }
 
+std::shared_ptr<const engine::Layout> WindowManager::CachedLayout(const std::string& name) {
+  std::lock_guard<std::mutex> lock(m_WindowLayoutLock);
+  auto it = m_WindowLayoutDic.find(name);
+  return it == m_WindowLayoutDic.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<const engine::Layout> WindowManager::CachedOrLoad(const std::string& name) {
   std::lock_guard<std::mutex> lock(m_WindowLayoutLock);
   if (auto it = m_WindowLayoutDic.find(name); it != m_WindowLayoutDic.end()) return it->second;

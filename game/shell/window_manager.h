@@ -39,6 +39,8 @@ class WindowManager : public engine::Behaviour {
 
   const std::map<WindowName, engine::Ref<WindowBase>>& windows() const { return m_WindowDic; }
   bool IsLayoutCached(const std::string& name);
+  // The cached layout of that name, or null.
+  std::shared_ptr<const engine::Layout> CachedLayout(const std::string& name);
 
  private:
   std::shared_ptr<const engine::Layout> CachedOrLoad(const std::string& name);

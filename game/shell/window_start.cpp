@@ -334,7 +334,10 @@ void Window_Start::Btn_Link() {
 
 void Window_Start::Btn_MoreGame() {
   SoundManager::Instance()->PlayClick();
-  Investigation().OpenMoreGame();
+  if (Investigation().OpenMoreGame)
+    Investigation().OpenMoreGame();
+  else
+    engine::Debug::Log("Btn_MoreGame: no store page in this build");
 }
 
 void Window_Start::Btn_MissionDataDelete() {

@@ -125,12 +125,12 @@ void Window_UnLockTip::Btn_MaskClick() {
 
 void Window_UnLockTip::Btn_OpenAnalyzePanel() {
   SoundManager::PlayClick();
-  Investigation().OpenAnalyzeFirstItem();
+  if (Investigation().OpenAnalyzeFirstItem) Investigation().OpenAnalyzeFirstItem();
   CloseTip();
 }
 
 void Window_UnLockTip::Btn_GoScene() {
   SoundManager::PlayClick();
-  Investigation().CloseAnalyze();
+  if (Investigation().CloseAnalyze) Investigation().CloseAnalyze();
   CloseTip();
 }

@@ -2,7 +2,11 @@
 // (named after the folder), plus the manifest bundle that lists every bundle
 // and its dependencies.
 //
-//   bundle_builder <source folder> <output folder> [--manifest NAME]
+//   bundle_builder <source folder>... <output folder> [--manifest NAME]
+//
+// Several source folders add their bundles together (tests add their own to
+// the game's); folders of one name in several sources make one bundle, whose
+// assets must then have distinct names.
 //
 // A folder may hold "bundle.json": {"dependencies": ["commtex"],
 // "borders": {"frame": [8, 8, 8, 8]}}. Every source file is checked (PNG and
@@ -253,19 +257,42 @@ int Run(int argc, char** argv) {
     else
       positional.push_back(args[i]);
   }
-  if (positional.size() != 2) {
-    std::cerr << "usage: bundle_builder <source folder> <output folder> [--manifest NAME]\n";
+  if (positional.size() < 2) {
+    std::cerr << "usage: bundle_builder <source folder>... <output folder> [--manifest NAME]\n";
     return 2;
   }
-  fs::path source = positional[0], out = positional[1];
+  fs::path out = positional.back();
+  positional.pop_back();
   std::vector<Bundle> bundles;
-  if (fs::exists(source)) {
+  for (const fs::path source : positional) {
+    if (!fs::exists(source)) continue;
     if (!fs::is_directory(source)) Fail(source.string() + ": not a folder");
     std::vector<fs::path> folders;
     for (auto& e : fs::directory_iterator(source))
       if (e.is_directory() && e.path().filename().string()[0] != '.') folders.push_back(e.path());
     std::sort(folders.begin(), folders.end());
-    for (auto& f : folders) bundles.push_back(ReadBundle(f));
+    for (auto& f : folders) {
+      Bundle b = ReadBundle(f);
+      auto same = std::find_if(bundles.begin(), bundles.end(),
+                               [&](const Bundle& o) { return o.name == b.name; });
+      if (same == bundles.end()) {
+        bundles.push_back(std::move(b));
+        continue;
+      }
+      for (auto& a : b.assets) {
+        bool twice = std::any_of(same->assets.begin(), same->assets.end(), [&](const SourceAsset& o) {
+          return o.name == a.name && o.type == a.type;
+        });
+        if (twice)
+          Fail(a.path + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name +
+               "\" in bundle " + b.name);
+        same->assets.push_back(std::move(a));
+      }
+      for (auto& d : b.deps)
+        if (std::find(same->deps.begin(), same->deps.end(), d) == same->deps.end())
+          same->deps.push_back(d);
+      for (auto& [name, border] : b.borders) same->borders[name] = border;
+    }
   }
   for (auto& b : bundles)
     if (b.name == manifest) Fail("bundle " + b.name + " has the manifest bundle's name");

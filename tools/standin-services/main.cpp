@@ -4,6 +4,7 @@
 //
 //   standin-services [--http-port N] [--ntp-port N] [--time UNIX]
 //                    [--mode ROUTE=MODE]... [--ntp-mode MODE] [--stall SECONDS]
+//                    [--review JSON]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "tools/standin-services/standin_http.h"
 #include "tools/standin-services/standin_ntp.h"
+#include "tools/standin-services/standin_review.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -21,6 +23,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: standin-services [--http-port N] [--ntp-port N] [--time UNIX]\n"
                "                        [--mode ROUTE=MODE]... [--ntp-mode MODE] [--stall S]\n"
+               "                        [--review JSON]\n"
                "modes: ok fail notfound failonce stall bad short empty millis array\n"
                "ntp modes: ok silent short zero badmode badstratum zerostamp long\n");
   return 2;
@@ -32,6 +35,7 @@ int main(int argc, char** argv) {
   standin::HttpStandin http;
   standin::NtpStandin ntp;
   http.AddTimeRoutes();
+  std::string review = standin::DefaultReviewSetting();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
       auto mode = eq == std::string::npos ? std::nullopt : standin::ParseMode(v.substr(eq + 1));
       if (!mode) return Usage();
       http.SetMode(v.substr(0, eq), *mode);
+    } else if (a == "--review") {
+      review = next();
     } else if (a == "--ntp-mode") {
       auto mode = standin::ParseNtpMode(next());
       if (!mode) return Usage();
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  standin::AddReviewSettingRoute(http, review);
   if (!http.Start(httpPort)) {
     std::fprintf(stderr, "standin-services: cannot listen on 127.0.0.1:%d\n", httpPort);
     return 1;

@@ -62,7 +62,7 @@ void GetClueEffect::PlayGetGuessEffect(const std::string& GuessID) {
   IsAnim = true;
   image->set_alpha(1);
   SetImageSprite(MissionNameText(MissionManager::nowMissionName), image, GuessID);
-  engine::Vector2 target = Investigation().IsAnalyzeOpen() ? kAnalyzeGuessPos : kBagPos;
+  engine::Vector2 target = IsAnalyzeOpenThroughHook() ? kAnalyzeGuessPos : kBagPos;
   rect->set_anchoredPosition({0, 0});
   rect->set_sizeDelta({150, 150});
   engine::Ref<engine::GameObject> self(gameObject());

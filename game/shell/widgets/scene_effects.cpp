@@ -77,7 +77,7 @@ bool ComponentChargeChat::StartChat() {
   if (m_ParagraphId.empty()) return false;
   if (m_IsSave && GameDataManager::GetWatchChatData(m_ParagraphId)) return false;
   engine::Ref<ComponentChargeChat> self(this);
-  Investigation().StartChat(
+  StartChatThroughHook(
       m_ParagraphId,
       [self](const std::string&) {
         if (self) self->ChatEndCall.Invoke();

@@ -11,7 +11,7 @@
 #include "game/shell/window_store.h"
 #include "game/state/language_manager.h"
 #include "platform/rewarded_video.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 std::string T(const std::string& id) { return LanguageManager::GetText(id); }
 std::string Fmt(const std::string& id, int n) { return Window_CW::FormatText(id, n); }
 
-class MessageBoxTest : public ShellTest {
+class MessageBoxTest : public ScreenTest {
  protected:
   Window_CW* Box() {
     Window_CW* box = Window_CW::OpenWindow();

@@ -1,34 +1,49 @@
 #include "shell_fixture.h"
 
+#include <deque>
+
 #include "app/game_options.h"
 #include "core/events/event_center.h"
 #include "core/events/notification_center.h"
-#include "core/zelkor_tools_time.h"
-#include "engine/button.h"
+#include "core/get_server_time.h"
+#include "core/sdk_tools_channel.h"
+#include "core/time_sources.h"
+#include "engine/application.h"
+#include "engine/image.h"
 #include "engine/runtime.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_boot.h"
-#include "game/shell/mission_manager.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/mission_manager_ex.h"
+#include "game/shell/ui_root.h"
+#include "game/shell/window_start.h"
 #include "game/state/file_manager.h"
+#include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
 #include "platform/rewarded_video.h"
 #include "sdk/ad_manager.h"
+#include "platform/java_layer.h"
 #include "services/authentication_flow.h"
 
 namespace shell_testing {
 
 namespace {
-void ResetSingletons() {
+void ResetGlobals() {
+  Z_SDK::GetServerTime::Shutdown();
+  AssetBundleManager::ResetForTests();
+  MissionManagerEx::Instance().ResetForTests();
+  Authentication_Flow::ResetForTests();
   FileManager::ResetForTests();
   GameDataManager::ResetForTests();
   LanguageManager::ResetForTests();
   TipManager::ResetForTests();
-  AssetBundleManager::ResetForTests();
-  Authentication_Flow::ResetForTests();
   NotificationCenter::ResetForTesting();
   Z_SDK::EventCenter::Clear();
-  MissionManager::nowMissionName = MissionName::Mission1;
+  Z_SDK::Tools::ResetCaches();
+  platform::JavaLayer::Get().Reset();
+  Window_Start::DeveloperBuild() = false;
+  GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
   platform::RewardedVideo::Get().Reset();
 }
@@ -36,53 +51,87 @@ void ResetSingletons() {
 
 void ShellTest::SetUp() {
   RuntimeTest::SetUp();
-  ResetSingletons();
-  app::GameOptions options;
-  options.data_folder = data_dir();
-  options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
-  options.bundles_folder = std::string(ZK_BINARY_DIR) + "/bundles";
-  std::string error;
-  ASSERT_TRUE(BootGame(options, error)) << error;
-  for (int i = 0; i < 600 && !(GameManager::Instance() && GameManager::Instance()->LoadAssetBundlOk); ++i)
-    Frames(1);
-  ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->LoadAssetBundlOk);
-  Frames(2);  // the canvas root's set-up
-  GameDataManager::set_IsOpenSound(true);
+  ResetGlobals();
+  auto& facts = engine::Application::Facts();
+  facts.streamingAssetsPath = std::string(ZK_SOURCE_DIR) + "/content";
+  facts.screenWidth = 1280;
+  facts.screenHeight = 720;
 }
 
 void ShellTest::TearDown() {
+  // The scene goes first, so that no component outlives the globals it uses.
   RuntimeTest::TearDown();
-  ResetSingletons();
+  ResetGlobals();
 }
 
-void ShellTest::SetNow(int64_t now) {
-  GameDataManager::ServerTime = now - (Zelkor::SDK::Tools::Timestamp() - GameDataManager::ServerTime);
+void ShellTest::Boot(int64_t serverTime, bool timeKnown) {
+  // No source is ever asked: the clock holds the test's time.
+  auto& sources = Z_SDK::TimeSources();
+  sources.httpCn.clear();
+  sources.httpEn.clear();
+  sources.ntpCn.clear();
+  sources.ntpEn.clear();
+  Z_SDK::GetServerTime::set_NTPServerTime(serverTime);
+  Z_SDK::GetServerTime::set_IsGetServerTime(timeKnown);
+
+  app::GameOptions options;
+  options.data_folder = data_dir();
+  options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
+  options.bundles_folder = SHELL_TEST_BUNDLES;
+  options.headless = true;
+  options.hosts.web = webHost;
+  std::string error;
+  ASSERT_TRUE(BootGame(options, error)) << error;
 }
 
-int64_t ShellTest::Now() const { return Zelkor::SDK::Tools::Timestamp(); }
-
-std::string ShellTest::TextAt(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* o = root ? root->FindChild(path) : nullptr;
-  auto* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
-  return t ? t->text() : std::string();
+void ShellTest::BootToTitle() {
+  Boot();
+  ASSERT_TRUE(StepUntil([this] { return Shown("StartBtn"); }));
+  // The arrival animation: cover, car, banner, buttons.
+  Seconds(3);
 }
 
-bool ShellTest::ShownAt(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* o = root ? root->FindChild(path) : nullptr;
-  return o && o->activeInHierarchy();
+bool ShellTest::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+  for (int i = 0; i < static_cast<int>(maxSeconds * 60); ++i) {
+    if (done()) return true;
+    Frames(1);
+  }
+  return done();
 }
 
-void ShellTest::Press(engine::GameObject* root, const std::string& path) {
-  engine::GameObject* o = root ? root->FindChild(path) : nullptr;
-  ASSERT_NE(o, nullptr) << path;
-  auto* b = o->GetComponent<engine::Button>();
-  ASSERT_NE(b, nullptr) << path;
-  b->onClick.Invoke();
+void ShellTest::Seconds(double seconds) {
+  const double frame = 1.0 / 60.0;
+  while (seconds > 1e-9) {
+    double dt = seconds < frame ? seconds : frame;
+    Frames(1, dt);
+    seconds -= dt;
+  }
 }
 
-void ShellTest::EnterCase1() {
-  GameDataManager::InitMissinData(0);
-  MissionManager::nowMissionName = MissionName::Mission1;
+engine::GameObject* ShellTest::Find(const std::string& name) const {
+  std::deque<engine::GameObject*> queue;
+  for (auto& r : engine::Runtime::Get().roots())
+    if (r->IsAlive()) queue.push_back(r.get());
+  engine::GameObject* inactive = nullptr;
+  while (!queue.empty()) {
+    engine::GameObject* o = queue.front();
+    queue.pop_front();
+    if (o->name() == name && !o->IsBeingDestroyed()) {
+      if (o->activeInHierarchy()) return o;
+      if (!inactive) inactive = o;
+    }
+    for (auto& c : o->children()) queue.push_back(c.get());
+  }
+  return inactive;
+}
+
+UIRoot& ShellTest::root() const { return *UIRoot::Instance(); }
+GameManager& ShellTest::manager() const { return *GameManager::Instance(); }
+
+float ShellTest::ImageAlpha(const std::string& name) const {
+  engine::GameObject* o = Find(name);
+  auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
+  return image ? image->color().a : -1;
 }
 
 }  // namespace shell_testing

@@ -1,16 +1,16 @@
 #pragma once
-// The game booted headless on the bundles built from content/, with no
-// service answering: the canvas, the window manager and the state store are
-// up and the title screen is shown. Tests then set the counters and open the
-// screens they look at; the game clock's base is set by hand.
+// The game booted headless for a test: the first scene, the game's bundles
+// and the test bundles of tests/game/shell/bundles, a fresh state store and
+// data folder, a manual clock. The trusted clock is set by the test (no time
+// source is asked).
+#include <functional>
 #include <string>
 
 #include "engine/game_object.h"
-#include "engine/text.h"
-#include "game/shell/game_manager.h"
-#include "game/shell/window_manager.h"
-#include "game/state/game_data_manager.h"
 #include "support/runtime_fixture.h"
+
+class UIRoot;
+class GameManager;
 
 namespace shell_testing {
 
@@ -19,17 +19,30 @@ class ShellTest : public testing_support::RuntimeTest {
   void SetUp() override;
   void TearDown() override;
 
-  GameManager& gm() { return *GameManager::Instance(); }
-  // The game clock's now: the base set here plus the seconds since start.
-  void SetNow(int64_t now);
-  int64_t Now() const;
-  // The text of the object at the path below `root` (empty when missing).
-  static std::string TextAt(engine::GameObject* root, const std::string& path);
-  static bool ShownAt(engine::GameObject* root, const std::string& path);
-  // Presses the button at the path below `root` as a tap would.
-  static void Press(engine::GameObject* root, const std::string& path);
-  // Loads case 1's slot and makes it the current case, without its scene.
-  void EnterCase1();
+  // Builds the first scene. With `serverTime` the trusted clock already has
+  // that time (its arrival is handled in the first frames).
+  void Boot(int64_t serverTime = 1700000000, bool timeKnown = true);
+  // Boots and steps until the title screen is shown and idle.
+  void BootToTitle();
+  // Steps frames until `done` holds; false after `maxSeconds` of game time.
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds = 20);
+  // Steps exactly `seconds` of game time in frames of 1/60 s (the last one
+  // shorter).
+  void Seconds(double seconds);
+
+  // An active object anywhere in the scene by name (breadth first).
+  engine::GameObject* Find(const std::string& name) const;
+  bool Shown(const std::string& name) const {
+    engine::GameObject* o = Find(name);
+    return o && o->activeInHierarchy();
+  }
+  UIRoot& root() const;
+  GameManager& manager() const;
+  // Alpha of the image on the named object.
+  float ImageAlpha(const std::string& name) const;
+
+  // The maker's web host handed to the boot (empty: none).
+  std::string webHost;
 };
 
 }  // namespace shell_testing

@@ -39,7 +39,7 @@ std::string Fmt(const std::string& id, int a, int b) {
 
 void StoreTest::TearDown() {
   GameDataManager::IsDebugTest = false;
-  ShellTest::TearDown();
+  ScreenTest::TearDown();
 }
 
 engine::GameObject* StoreTest::NewEntryObject(int id, bool offer) {

@@ -13,7 +13,7 @@
 #include "game/shell/window_cw.h"
 #include "game/state/language_manager.h"
 #include "platform/rewarded_video.h"
-#include "shell_fixture.h"
+#include "screen_fixture.h"
 
 namespace shell_testing {
 
@@ -22,7 +22,7 @@ inline std::string T(const std::string& id) { return LanguageManager::GetText(id
 std::string Fmt(const std::string& id, int a);
 std::string Fmt(const std::string& id, int a, int b);
 
-class StoreTest : public ShellTest {
+class StoreTest : public ScreenTest {
  protected:
   void TearDown() override;
 

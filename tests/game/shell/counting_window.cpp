@@ -1,0 +1,3 @@
+#include "counting_window.h"
+
+ZK_REGISTER_COMPONENT(CountingWindow);

@@ -1,0 +1,119 @@
+#include "game/shell/window_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "counting_window.h"
+#include "engine/game_object.h"
+#include "game/shell/ui_root.h"
+#include "shell_fixture.h"
+
+namespace {
+
+class WindowManagerTest : public shell_testing::ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Boot();
+    ASSERT_TRUE(StepUntil([this] { return root().isInitDone(); }));
+    wm = WindowManager::Instance();
+  }
+  WindowManager* wm = nullptr;
+};
+
+TEST_F(WindowManagerTest, OpeningAnOpenWindowBringsItToTheFrontWithoutASecondInit) {
+  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  ASSERT_NE(a, nullptr);
+  // Another window on the same layer goes in front of it.
+  auto* cw = wm->OpenWindow(WindowName::Window_CW);
+  ASSERT_NE(cw, nullptr);
+  engine::GameObject* layer = root().WindowLayer(Depth::Down);
+  ASSERT_EQ(a->gameObject()->parent(), layer);
+  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a->inits, 1);
+  EXPECT_EQ(a->opens, 2);
+  EXPECT_EQ(a->gameObject()->GetSiblingIndex(), layer->childCount() - 1);
+  EXPECT_EQ(wm->windows().count(WindowName::Window_Setting), 1u);
+}
+
+TEST_F(WindowManagerTest, AWindowOpenedBeforeItsPreloadEndedKeepsTheLayoutItLoaded) {
+  // The preloads complete over the next frames; this opening comes first.
+  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  ASSERT_NE(w, nullptr);
+  auto first = wm->CachedLayout("Window_Pause");
+  ASSERT_NE(first, nullptr);
+  Frames(5);
+  EXPECT_EQ(wm->CachedLayout("Window_Pause"), first);
+}
+
+TEST_F(WindowManagerTest, ClosingAWindowNeverOpenedOnlyWarns) {
+  wm->CloseWindow(WindowName::Window_Store);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "不存在可关闭窗口：Window_Store"), 1);
+  EXPECT_EQ(wm->windows().count(WindowName::Window_Store), 0u);
+  EXPECT_EQ(wm->GetWindow(WindowName::Window_Store), nullptr);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "不存在已打开窗口：Window_Store"), 1);
+}
+
+TEST_F(WindowManagerTest, DestroyThenOpenMakesAFreshInstanceFromTheCachedLayout) {
+  auto* first = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  ASSERT_NE(first, nullptr);
+  engine::Ref<CountingWindow> old(first);
+  wm->DestroyWindow(WindowName::Window_Setting);
+  EXPECT_EQ(wm->FindWindow(WindowName::Window_Setting), nullptr);
+  Frames(1);
+  EXPECT_FALSE(old);
+  auto* fresh = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->inits, 1);
+  EXPECT_EQ(fresh->opens, 1);
+  // Destroying what is not there warns and changes nothing.
+  wm->DestroyWindow(WindowName::Window_Gift);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "不存在可关闭窗口：Window_Gift"), 1);
+}
+
+TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain) {
+  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  ASSERT_TRUE(a && b);
+  wm->CloseWindow(WindowName::Window_Setting);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  auto* got = wm->GetWindow<CountingWindow>(WindowName::Window_Setting);
+  EXPECT_EQ(got, a);
+  EXPECT_FALSE(got->IsOpen);
+  wm->CloseAllWindow();
+  EXPECT_FALSE(b->IsOpen);
+  EXPECT_FALSE(b->gameObject()->activeSelf());
+  EXPECT_EQ(wm->windows().size(), 3u);  // with the logo window of the boot
+}
+
+TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
+  auto* top = wm->OpenWindow<CountingWindow>(WindowName::Window_Gift);
+  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  ASSERT_TRUE(top && mid);
+  engine::GameObject* topLayer = top->gameObject()->parent();
+  engine::GameObject* midLayer = mid->gameObject()->parent();
+  EXPECT_EQ(topLayer, root().WindowLayer(Depth::Top));
+  EXPECT_EQ(midLayer, root().WindowLayer(Depth::Mid));
+  ASSERT_EQ(topLayer->parent(), midLayer->parent());
+  EXPECT_GT(topLayer->GetSiblingIndex(), midLayer->GetSiblingIndex());
+}
+
+TEST_F(WindowManagerTest, AMissingLayoutFailsEachOpeningAndIsNotCached) {
+  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
+  EXPECT_FALSE(wm->IsLayoutCached("Window_CaseBack"));
+  EXPECT_EQ(wm->windows().count(WindowName::Window_CaseBack), 0u);
+  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
+  // The second opening looked in the bundle again instead of trusting a
+  // cached miss.
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "layout 'Window_CaseBack' is missing"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for Window_CaseBack"), 2);
+}
+
+TEST_F(WindowManagerTest, AWindowOfAnotherClassIsOpenedButNotHandedOut) {
+  EXPECT_EQ(wm->OpenWindow<CountingWindow>(WindowName::Window_CW), nullptr);
+  WindowBase* cw = wm->FindWindow(WindowName::Window_CW);
+  ASSERT_NE(cw, nullptr);
+  EXPECT_TRUE(cw->IsOpen);
+}
+
+}  // namespace
