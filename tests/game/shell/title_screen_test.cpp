@@ -31,7 +31,7 @@ class TitleScreenTest : public shell_testing::ShellTest {
   Window_CW* Box() { return dynamic_cast<Window_CW*>(WindowManager::Instance()->FindWindow(WindowName::Window_CW)); }
   std::string BoxText() {
     Window_CW* box = Box();
-    return box && box->IsOpen ? box->m_ContentText->text() : "";
+    return box && box->IsOpen ? box->m_CWContent->text() : "";
   }
   bool IntroShown() { return InitPanel::Instance()->m_StartM1Panel->activeSelf(); }
 };
@@ -107,7 +107,7 @@ TEST_F(TitleScreenTest, WithoutATrustedTimeTheServerBoxWaitsUntilTheTimeArrives)
   Seconds(3);
   Title()->Btn_Start();
   EXPECT_EQ(BoxText(), "Could not reach the server. Please try again later.");
-  Box()->Btn_Ok();
+  Box()->Btn_CWYes();
   EXPECT_TRUE(Title()->m_WaitHttp);
   EXPECT_TRUE(Title()->m_Loadicon->gameObject()->activeSelf());
   EXPECT_TRUE(Title()->m_FloatingImage->raycastTarget);
