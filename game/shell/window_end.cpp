@@ -40,15 +40,17 @@ void Window_End::OpenTyep(int type) {
     ShowClose();
   } else if (type == 0) {
     m_Content->set_anchoredPosition({0, 0});
+    DelayCallAction* delays = DelayCallAction::Instance();
+    if (!delays) return;
     engine::Ref<Window_End> self(this);
     // 3 s still, 10 s to the second page, 2 s still, 10 s to the third.
-    DelayCallAction::Instance()->DelayStart(3, [self] {
+    delays->DelayStart(3, [self] {
       if (!self || !self->m_Content) return;
       engine::DOAnchorPosY(self->m_Content.get(), kPageHeight, 10)
           ->SetEase(engine::Ease::Linear)
           ->OnComplete([self] {
             if (!self) return;
-            DelayCallAction::Instance()->DelayStart(2, [self] {
+            if (DelayCallAction* later = DelayCallAction::Instance()) later->DelayStart(2, [self] {
               if (!self || !self->m_Content) return;
               engine::DOAnchorPosY(self->m_Content.get(), 2 * kPageHeight, 10)
                   ->SetEase(engine::Ease::Linear)
