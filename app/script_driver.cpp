@@ -39,7 +39,9 @@ ScriptDriver::ScriptDriver(ScriptHooks hooks, std::ostream& out)
     hooks_.pointer = [](engine::Vector2f p, bool down) { engine::Input::SetPointer(p, down); };
 }
 
-ScriptDriver::~ScriptDriver() { engine::Debug::RemoveHandler(log_handler_); }
+ScriptDriver::~ScriptDriver() {
+  engine::Debug::RemoveHandler(log_handler_);
+}
 
 ScriptResult ScriptDriver::Run(const ParsedScript& script) {
   ScriptResult result;
@@ -178,7 +180,7 @@ std::optional<std::string> ScriptDriver::Expect(const std::string& path, const s
 }
 
 std::optional<std::string> ScriptDriver::StepUntil(const std::function<bool()>& done,
-                                                  double realSeconds, const std::string& what) {
+                                                   double realSeconds, const std::string& what) {
   // Frames stay exact; only the outside world (sockets, worker threads) gets
   // real time between them.
   auto deadline = std::chrono::steady_clock::now() +

@@ -24,11 +24,16 @@ std::string Lower(std::string s) {
 
 std::string AssetBundleNameText(AssetBundleNames name) {
   switch (name) {
-    case AssetBundleNames::gamedatas: return "gamedatas";
-    case AssetBundleNames::commtex: return "commtex";
-    case AssetBundleNames::prefabs: return "prefabs";
-    case AssetBundleNames::sounds: return "sounds";
-    case AssetBundleNames::others: return "others";
+    case AssetBundleNames::gamedatas:
+      return "gamedatas";
+    case AssetBundleNames::commtex:
+      return "commtex";
+    case AssetBundleNames::prefabs:
+      return "prefabs";
+    case AssetBundleNames::sounds:
+      return "sounds";
+    case AssetBundleNames::others:
+      return "others";
   }
   return std::to_string(static_cast<int>(name));
 }
@@ -52,11 +57,16 @@ void AssetBundleManager::ResetForTests() {
 
 std::optional<std::string> AssetBundleManager::GetPlatformName() {
   switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::OSXPlayer: return "OSX";
-    case engine::RuntimePlatform::WindowsPlayer: return "Windows";
-    case engine::RuntimePlatform::IPhonePlayer: return "iOS";
-    case engine::RuntimePlatform::Android: return "Android";
-    default: return std::nullopt;
+    case engine::RuntimePlatform::OSXPlayer:
+      return "OSX";
+    case engine::RuntimePlatform::WindowsPlayer:
+      return "Windows";
+    case engine::RuntimePlatform::IPhonePlayer:
+      return "iOS";
+    case engine::RuntimePlatform::Android:
+      return "Android";
+    default:
+      return std::nullopt;
   }
 }
 
@@ -68,13 +78,14 @@ bool AssetBundleManager::Init() {
     engine::Debug::LogError("AssetBundleManager: no bundle folder for this platform");
     return false;
   }
-  std::string root =
-      settings.rootFolder.empty() ? engine::Application::streamingAssetsPath() : settings.rootFolder;
+  std::string root = settings.rootFolder.empty() ? engine::Application::streamingAssetsPath()
+                                                 : settings.rootFolder;
   m_LoadingAssetPath = root + "/" + AssetBundlesFodlerName + "/" + *platform + "/";
   std::string error;
   m_ManifestBundle = engine::AssetBundle::LoadFromFile(m_LoadingAssetPath + *platform, &error);
   if (!m_ManifestBundle) return false;
-  m_AssetBundleManifest = m_ManifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+  m_AssetBundleManifest =
+      m_ManifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
   if (!m_AssetBundleManifest) {
     engine::Debug::LogError("AssetBundleManager: the manifest bundle has no AssetBundleManifest");
     return false;

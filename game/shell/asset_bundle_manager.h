@@ -30,7 +30,7 @@ class LoadedAssetBundle {
 // assets by default) and the platform folder name below it. A desktop build
 // has no platform folder of its own, so the program names the one it ships.
 struct AssetBundleSettings {
-  std::string rootFolder;  // empty: the streaming-assets path
+  std::string rootFolder;                     // empty: the streaming-assets path
   std::optional<std::string> platformFolder;  // unset: GetPlatformName()
 };
 

@@ -38,26 +38,26 @@ std::vector<DefaultValue> SceneDefaults() {
 // Every address the game talks to comes from the options; without them no
 // time source is asked at all.
 void ApplyServiceHosts(const app::ServiceHosts& hosts) {
-  auto& sources = Z_SDK::TimeSources();
-  sources.httpCn.clear();
-  sources.httpEn.clear();
-  sources.ntpCn.clear();
-  sources.ntpEn.clear();
-  if (!hosts.time.empty()) {
-    Z_SDK::HttpTimeSource s{hosts.time + "/time_json.php", Z_SDK::TimeParser::Zelkor};
-    sources.httpCn.push_back(s);
-    sources.httpEn.push_back(s);
+  std::string ntpHost = hosts.ntp;
+  int ntpPort = 123;
+  if (auto colon = ntpHost.rfind(':'); colon != std::string::npos) {
+    ntpPort = std::atoi(ntpHost.c_str() + colon + 1);
+    ntpHost.resize(colon);
   }
-  if (!hosts.ntp.empty()) {
-    Z_SDK::NtpServer server;
-    std::string host = hosts.ntp;
-    if (auto colon = host.rfind(':'); colon != std::string::npos) {
-      server.port = std::atoi(host.c_str() + colon + 1);
-      host.resize(colon);
-    }
-    server.host = host;
-    sources.ntpCn.push_back(server);
-    sources.ntpEn.push_back(server);
+  auto& sources = Z_SDK::TimeSources();
+  if (!hosts.time.empty()) {
+    // Every HTTP time source at the one time host, so several can agree.
+    sources = Z_SDK::TimeSourceSettings::AllAt(hosts.time, ntpHost, ntpPort);
+  } else {
+    sources.httpCn.clear();
+    sources.httpEn.clear();
+  }
+  if (ntpHost.empty()) {
+    sources.ntpCn.clear();
+    sources.ntpEn.clear();
+  } else if (hosts.time.empty()) {
+    sources.ntpCn = {{ntpHost, ntpPort}};
+    sources.ntpEn = {{ntpHost, ntpPort}};
   }
   GameManager::ReviewHost() = hosts.web;
 }

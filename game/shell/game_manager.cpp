@@ -5,6 +5,8 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "core/events/notification_center.h"
+#include "core/events/notification_name.h"
 #include "core/get_server_time.h"
 #include "core/helpers/engine_extensions.h"
 #include "core/http_client.h"
@@ -15,7 +17,9 @@
 #include "engine/audio_source.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/player_prefs.h"
+#include "engine/rect_mask_2d.h"
 #include "engine/runtime.h"
 #include "engine/text_asset.h"
 #include "game/shell/asset_bundle_manager.h"
@@ -35,10 +39,6 @@
 #include "sdk/zsdk.h"
 #include "services/auth_data.h"
 #include "services/authentication_flow.h"
-#include "core/events/notification_center.h"
-#include "core/events/notification_name.h"
-#include "engine/rect_mask_2d.h"
-#include "engine/image.h"
 
 ZK_REGISTER_COMPONENT(GameManager);
 
@@ -57,7 +57,9 @@ std::string LocalDateTime(int64_t t) {
 
 }  // namespace
 
-GameManager* GameManager::Instance() { return g_instance.get(); }
+GameManager* GameManager::Instance() {
+  return g_instance.get();
+}
 
 std::string& GameManager::ReviewHost() {
   // Empty until the program names the maker's web host: no request then.
@@ -69,9 +71,8 @@ void GameManager::Awake() {
   IsGameStart = false;
   g_instance = engine::Ref<GameManager>(this);
   engine::Application::set_targetFrameRate(60);
-  RoutineManager::SetHostObjectProvider([] {
-    return g_instance ? g_instance->gameObject() : nullptr;
-  });
+  RoutineManager::SetHostObjectProvider(
+      [] { return g_instance ? g_instance->gameObject() : nullptr; });
   engine::Ref<GameManager> self(this);
   Authentication_Flow::Init([self] {
     if (self) self->ShowLogo();
@@ -211,7 +212,8 @@ void GameManager::StartMission(int MissionIndex, std::function<void()> showCall,
   engine::Ref<GameManager> self(this);
   MissionManager::Instance()->OpenMission(
       static_cast<MissionName>(MissionIndex), [self, showCall = std::move(showCall)] {
-        NotificationCenter::Instance().DoNotificationCenter(NotificationName::CoseGuessReason, std::any(std::string()));
+        NotificationCenter::Instance().DoNotificationCenter(NotificationName::CoseGuessReason,
+                                                            std::any(std::string()));
         if (InitPanel* ip = InitPanel::Instance())
           if (ip->m_DetectivePanel) ip->m_DetectivePanel->Close();
         auto* wm = WindowManager::Instance();
@@ -223,7 +225,8 @@ void GameManager::StartMission(int MissionIndex, std::function<void()> showCall,
         if (UIRoot* root = UIRoot::Instance()) {
           root->SetUIClipMaskEnabled(true);
           if (root->m_GameClipMask) root->m_GameClipMask->set_enabled(true);
-          if (root->m_AllMaskImage) root->m_AllMaskImage->gameObject()->SetActive(root->m_IsShowAllImage);
+          if (root->m_AllMaskImage)
+            root->m_AllMaskImage->gameObject()->SetActive(root->m_IsShowAllImage);
         }
         wm->OpenWindow(WindowName::Window_Common);
         if (self) self->IsGameStart = true;
@@ -289,7 +292,8 @@ void GameManager::OnApplicationPause(bool pause) {
         }
         auto* wm = WindowManager::Instance();
         if (wm->FindWindow(WindowName::Window_Store)) wm->CloseWindow(WindowName::Window_Store);
-        if (wm->FindWindow(WindowName::Window_Appraise)) wm->CloseWindow(WindowName::Window_Appraise);
+        if (wm->FindWindow(WindowName::Window_Appraise))
+          wm->CloseWindow(WindowName::Window_Appraise);
       }
     }
   }

@@ -27,9 +27,13 @@ void InitPanel::Bind(engine::TypeBuilder<InitPanel>& b) {
       .Field("m_StartM1Panel", &InitPanel::m_StartM1Panel);
 }
 
-InitPanel* InitPanel::Instance() { return g_instance.get(); }
+InitPanel* InitPanel::Instance() {
+  return g_instance.get();
+}
 
-void InitPanel::Awake() { g_instance = engine::Ref<InitPanel>(this); }
+void InitPanel::Awake() {
+  g_instance = engine::Ref<InitPanel>(this);
+}
 
 void InitPanel::OnDestroy() {
   if (g_instance.get() == this) g_instance = {};

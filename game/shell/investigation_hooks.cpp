@@ -9,7 +9,8 @@ InvestigationHooks& Investigation() {
 
 void StartChatThroughHook(const std::string& ParagraphId, InvestigationHooks::ChatEnd end,
                           bool IsSave) {
-  if (Investigation().StartChat) return Investigation().StartChat(ParagraphId, std::move(end), IsSave);
+  if (Investigation().StartChat)
+    return Investigation().StartChat(ParagraphId, std::move(end), IsSave);
   engine::Debug::LogWarning("no dialogue window: paragraph " + ParagraphId + " is not played");
 }
 

@@ -21,7 +21,8 @@ std::shared_ptr<const engine::Layout> ParseLayoutAsset(const engine::AssetRef& a
   return layout;
 }
 
-std::shared_ptr<const engine::Layout> LoadLayout(const std::string& bundle, const std::string& name) {
+std::shared_ptr<const engine::Layout> LoadLayout(const std::string& bundle,
+                                                 const std::string& name) {
   auto asset =
       AssetBundleManager::Instance().LoadAssetRef(bundle, name, engine::AssetType::TextAsset);
   return ParseLayoutAsset(asset, name);

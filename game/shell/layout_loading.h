@@ -10,6 +10,7 @@
 std::shared_ptr<const engine::Layout> ParseLayoutAsset(const engine::AssetRef& asset,
                                                        const std::string& name);
 // Loads and parses `name` from the bundle at once.
-std::shared_ptr<const engine::Layout> LoadLayout(const std::string& bundle, const std::string& name);
+std::shared_ptr<const engine::Layout> LoadLayout(const std::string& bundle,
+                                                 const std::string& name);
 // The sprites and fonts of layouts: looked up in the open bundles.
 const engine::LayoutAssets& BundleLayoutAssets();

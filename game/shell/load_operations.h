@@ -36,7 +36,8 @@ class LoadAssetOperation : public LoadAssetOperationBase {
  public:
   explicit LoadAssetOperation(std::shared_ptr<engine::AssetBundleRequest> Request)
       : m_Request(std::move(Request)) {}
-  LoadAssetOperation(std::shared_ptr<engine::AssetBundleRequest> Request, LoadFinishCallBack CallBack)
+  LoadAssetOperation(std::shared_ptr<engine::AssetBundleRequest> Request,
+                     LoadFinishCallBack CallBack)
       : m_Request(std::move(Request)), m_CallBack(std::move(CallBack)) {}
 
   float GetPrograss() override { return m_Request ? m_Request->progress() : 1.0f; }

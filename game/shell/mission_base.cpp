@@ -4,10 +4,10 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/layout_fields.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/panel_base.h"
-#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/game_data_manager.h"
 

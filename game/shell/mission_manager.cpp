@@ -325,7 +325,8 @@ bool MissionManager::OpenBagPop(const std::string& BagPopName) {
   } else {
     auto layout = LoadLayout("prefabs", BagPopName);
     if (!layout) return false;
-    engine::LayoutInstance instance = layout->Instantiate(ObjectOf(m_PopPanel), &BundleLayoutAssets());
+    engine::LayoutInstance instance =
+        layout->Instantiate(ObjectOf(m_PopPanel), &BundleLayoutAssets());
     if (!instance) {
       engine::Debug::LogError("OpenBagPop: " + instance.error);
       return false;

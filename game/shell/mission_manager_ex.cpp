@@ -15,7 +15,9 @@ PanelBase* MissionManagerEx::FindPanel(const std::string& name) {
   return it->second.get();
 }
 
-void MissionManagerEx::ClearAll() { current_ = Registry{}; }
+void MissionManagerEx::ClearAll() {
+  current_ = Registry{};
+}
 
 void MissionManagerEx::OpenMission() {
   // Copies: an Init may make further objects that register themselves.

@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/sound_manager.h"
-#include "game/shell/investigation_hooks.h"
 #include "game/shell/window_manager.h"
 #include "game/state/fix_game_data_factory.h"
 #include "game/state/game_data_manager.h"
@@ -44,7 +44,9 @@ void PanelBase::Btn_Close() {
   MissionManager::Instance()->ClosePanel(this, nullptr);
 }
 
-void PanelBase::SetActiveTrue() { gameObject()->SetActive(true); }
+void PanelBase::SetActiveTrue() {
+  gameObject()->SetActive(true);
+}
 
 void PanelOpenChatBase::Bind(engine::TypeBuilder<PanelOpenChatBase>& b) {
   b.Field("m_ParagraphId", &PanelOpenChatBase::m_ParagraphId)

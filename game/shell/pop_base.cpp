@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/operation_base.h"
-#include "game/shell/investigation_hooks.h"
 #include "game/shell/sound_manager.h"
 #include "game/state/game_data_manager.h"
 
@@ -47,9 +47,13 @@ void PopBase::OnAttached() {
   MissionManagerEx::Instance().m_Pops().push_back(engine::Ref<PopBase>(this));
 }
 
-void PopBase::Btn_Open() { MissionManager::Instance()->OpenPop(this); }
+void PopBase::Btn_Open() {
+  MissionManager::Instance()->OpenPop(this);
+}
 
-void PopBase::Btn_Close() { MissionManager::Instance()->ClosePop(); }
+void PopBase::Btn_Close() {
+  MissionManager::Instance()->ClosePop();
+}
 
 void PopBase::Open() {
   SoundManager::Instance()->PlayClick();
@@ -57,7 +61,9 @@ void PopBase::Open() {
   gameObject()->SetActive(true);
 }
 
-void PopBase::Close() { gameObject()->SetActive(false); }
+void PopBase::Close() {
+  gameObject()->SetActive(false);
+}
 
 void BagPopBase::Init(const std::vector<std::string>& paramter) {
   if (!paramter.empty()) m_BagItemName = paramter.front();

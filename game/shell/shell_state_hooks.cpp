@@ -5,7 +5,9 @@
 #include "game/shell/sound_manager.h"
 #include "sdk/game_analysis.h"
 
-bool ShellStateHooks::HasMissionManager() { return MissionManager::Instance() != nullptr; }
+bool ShellStateHooks::HasMissionManager() {
+  return MissionManager::Instance() != nullptr;
+}
 
 bool ShellStateHooks::HasOpenMission() {
   return static_cast<bool>(MissionManager::Instance()->m_MissionNow);
@@ -15,7 +17,9 @@ int ShellStateHooks::OpenMission() {
   return static_cast<int>(MissionManager::Instance()->GetNowMissionName());
 }
 
-int ShellStateHooks::NowMissionName() { return static_cast<int>(MissionManager::nowMissionName); }
+int ShellStateHooks::NowMissionName() {
+  return static_cast<int>(MissionManager::nowMissionName);
+}
 
 void ShellStateHooks::CheckGetClue(const std::string& clueID) {
   (void)clueID;
@@ -26,9 +30,13 @@ void ShellStateHooks::AnalyzeOk(const std::string& clueID) {
   if (auto& m = MissionManager::Instance()->m_MissionNow) m->AnalyzeOk(clueID);
 }
 
-void ShellStateHooks::PlaySound(const std::string& name) { SoundManager::Instance()->PlayEffect(name); }
+void ShellStateHooks::PlaySound(const std::string& name) {
+  SoundManager::Instance()->PlayEffect(name);
+}
 
-void ShellStateHooks::SetUserLevel(int level) { GameAnalysis::SetUserLevel(level); }
+void ShellStateHooks::SetUserLevel(int level) {
+  GameAnalysis::SetUserLevel(level);
+}
 
 void InstallShellStateHooks() {
   static ShellStateHooks hooks;

@@ -71,9 +71,13 @@ void UIRoot::Bind(engine::TypeBuilder<UIRoot>& b) {
       .Handler("Btn_ClosePop", &UIRoot::Btn_ClosePop);
 }
 
-UIRoot* UIRoot::Instance() { return g_instance.get(); }
+UIRoot* UIRoot::Instance() {
+  return g_instance.get();
+}
 
-void UIRoot::Awake() { g_instance = engine::Ref<UIRoot>(this); }
+void UIRoot::Awake() {
+  g_instance = engine::Ref<UIRoot>(this);
+}
 
 void UIRoot::Start() {
   Z_SDK::EventCenter::AddEvent(this, "AES_Enc_Error",
@@ -181,7 +185,8 @@ void UIRoot::ShowBlack(bool RightNow, Callback FinishCallBack) {
   engine::DOFade(m_LoadingBg.get(), 1, 0.5)->OnComplete([cb = std::move(FinishCallBack)] {
     // The caller's work starts one frame after the screen is black.
     if (DelayCallAction* d = DelayCallAction::Instance())
-      d->DelayStart(core::Frames(1), cb ? cb : [] {});
+      d->DelayStart(
+          core::Frames(1), cb ? cb : [] {});
   });
 }
 
@@ -296,7 +301,9 @@ void UIRoot::ShowFloatingText(const std::string& Text) {
   if (m_FloatingTweener) m_FloatingTweener->Restart();
 }
 
-void UIRoot::ShowFloatingText(int ID) { ShowFloatingText(LanguageManager::GetText(ID)); }
+void UIRoot::ShowFloatingText(int ID) {
+  ShowFloatingText(LanguageManager::GetText(ID));
+}
 
 void UIRoot::ShowTopText(const std::string& Text) {
   RoutineManager* rm = RoutineManager::Instance();
@@ -309,12 +316,13 @@ void UIRoot::ShowTopText(const std::string& Text) {
   if (!rm) return;
   engine::Ref<engine::Text> text = m_TopText;
   engine::Ref<engine::Image> bg = m_TopMaskBg;
-  rm->AddRoutine("HideTopText", [](engine::Ref<engine::Text> text,
-                                   engine::Ref<engine::Image> bg) -> engine::Routine {
-    co_await engine::WaitSeconds(3);
-    if (text) text->set_enabled(false);
-    if (bg) bg->set_enabled(false);
-  }(text, bg));
+  rm->AddRoutine(
+      "HideTopText",
+      [](engine::Ref<engine::Text> text, engine::Ref<engine::Image> bg) -> engine::Routine {
+        co_await engine::WaitSeconds(3);
+        if (text) text->set_enabled(false);
+        if (bg) bg->set_enabled(false);
+      }(text, bg));
 }
 
 void UIRoot::ShowRightBottomText(const std::string& str) {
@@ -412,9 +420,9 @@ void UIRoot::OnAesEncError(const std::any& args) {
   std::string file;
   if (auto* s = std::any_cast<std::string>(&args)) file = *s;
   GameAnalysis::SaveDataError(file);
-  Z_SDK::Tools::ShowNativeAlert("Error",
-                                "我们发现您的存档由于某种原因发生了异常，为了您的进度安全请退出后重启游戏。",
-                                "退出", "", [] { engine::Application::Quit(); });
+  Z_SDK::Tools::ShowNativeAlert(
+      "Error", "我们发现您的存档由于某种原因发生了异常，为了您的进度安全请退出后重启游戏。", "退出",
+      "", [] { engine::Application::Quit(); });
 }
 
 void UIRoot::OnPlayVideoName(const std::any& args) {

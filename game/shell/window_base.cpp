@@ -11,7 +11,9 @@ void WindowBase::Bind(engine::TypeBuilder<WindowBase>& b) {
   b.Handler("Btn_CloseWindow", &WindowBase::Btn_CloseWindow);
 }
 
-void WindowBase::Init(WindowName Name) { m_WindowName_ = Name; }
+void WindowBase::Init(WindowName Name) {
+  m_WindowName_ = Name;
+}
 
 void WindowBase::Open() {
   if (!gameObject()->activeInHierarchy()) gameObject()->SetActive(true);

@@ -24,4 +24,3 @@ class WindowBase : public engine::Behaviour {
  private:
   WindowName m_WindowName_ = WindowName::Window_Start;
 };
-

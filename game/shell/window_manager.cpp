@@ -25,7 +25,7 @@ Depth LayoutDepth(const engine::Layout& layout) {
     }
   return Depth::Down;
 }
-}
+}  // namespace
 
 WindowManager* WindowManager::Instance() {
   if (!g_instance) {

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "core/get_server_time.h"
+#include "core/sdk_tools_channel.h"
 #include "core/sdk_tools_time.h"
 #include "core/timing/delay_call_action.h"
+#include "core/zelkor_tools_time.h"
 #include "engine/application.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -30,10 +32,8 @@
 #include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
-#include "game/state/mission_name.h"
-#include "core/sdk_tools_channel.h"
-#include "core/zelkor_tools_time.h"
 #include "game/state/language_manager.h"
+#include "game/state/mission_name.h"
 #include "sdk/game_analysis.h"
 #include "services/authentication_flow.h"
 
@@ -121,8 +121,12 @@ void Window_Start::Start() {
     const double changes[][2] = {{2.0, 2.1}, {2.4, 2.5}, {2.6, 2.7},
                                  {4.5, 4.9}, {5.4, 5.5}, {5.6, 5.7}};
     for (auto& c : changes) {
-      seq->InsertCallback(c[0], [name] { if (name) name->set_alpha(0); });
-      seq->InsertCallback(c[1], [name] { if (name) name->set_alpha(1); });
+      seq->InsertCallback(c[0], [name] {
+        if (name) name->set_alpha(0);
+      });
+      seq->InsertCallback(c[1], [name] {
+        if (name) name->set_alpha(1);
+      });
     }
     seq->SetLoops(-1, engine::LoopType::Restart);
     m_FlickerTweener = seq;
@@ -177,8 +181,9 @@ void Window_Start::Start() {
   if (m_BtnGroup) m_BtnGroup->gameObject()->SetActive(!hardCore);
   if (hardCore && m_HardCoreText) {
     GameManager* gm = GameManager::Instance();
-    std::string third = gm && gm->IsHardCoreCheck ? "著作权人：Zelkor Games  软著登记号：2020SR0000000"
-                                                  : "著作权人：Zelkor Games  出版单位待审核";
+    std::string third = gm && gm->IsHardCoreCheck
+                            ? "著作权人：Zelkor Games  软著登记号：2020SR0000000"
+                            : "著作权人：Zelkor Games  出版单位待审核";
     m_HardCoreText->set_text(
         "抵制不良游戏，拒绝盗版游戏  注意自我保护，谨防受骗上当\n"
         "适度游戏益脑，沉迷游戏伤身  合理安排时间，享受健康生活\n" +
@@ -204,7 +209,8 @@ void Window_Start::ShowStartImage() {
         if (!self) return;
         if (self->m_BtnGroup) engine::DOFade(self->m_BtnGroup.get(), 1, 0.5);
         if (self->m_ClearBtn)
-          if (auto* img = self->m_ClearBtn->GetComponent<engine::Image>()) engine::DOFade(img, 1, 0.5);
+          if (auto* img = self->m_ClearBtn->GetComponent<engine::Image>())
+            engine::DOFade(img, 1, 0.5);
       });
 }
 
@@ -299,7 +305,8 @@ void Window_Start::StartGame() {
       [] {
         if (UIRoot* root = UIRoot::Instance()) {
           root->SetUIClipMaskEnabled(!root->m_IsShowAllImage);
-          if (root->m_GameClipMask) root->m_GameClipMask->set_enabled(!GameDataManager::IsNarrativeOk());
+          if (root->m_GameClipMask)
+            root->m_GameClipMask->set_enabled(!GameDataManager::IsNarrativeOk());
         }
         WindowManager::Instance()->DestroyWindow(WindowName::Window_Start);
       },
@@ -356,7 +363,8 @@ void Window_Start::Btn_OpenDebug() {
 void Window_Start::Btn_DebugTest() {
   if (!DeveloperBuild()) return;
   GameDataManager::IsDebugTest = !GameDataManager::IsDebugTest;
-  if (m_DebugText) m_DebugText->set_text(GameDataManager::IsDebugTest ? "调试模式已开启" : "调试模式已关闭");
+  if (m_DebugText)
+    m_DebugText->set_text(GameDataManager::IsDebugTest ? "调试模式已开启" : "调试模式已关闭");
   if (UIRoot* root = UIRoot::Instance())
     if (root->m_DebugText) root->m_DebugText->gameObject()->SetActive(GameDataManager::IsDebugTest);
 }
@@ -373,7 +381,8 @@ void Window_Start::Btn_StartLvByID() {
 
 void Window_Start::Btn_ResetBuy() {
   if (!DeveloperBuild()) return;
-  if (UIRoot* root = UIRoot::Instance()) root->ShowRightBottomText("10秒后会自动退出程序,请不要操作了!");
+  if (UIRoot* root = UIRoot::Instance())
+    root->ShowRightBottomText("10秒后会自动退出程序,请不要操作了!");
   if (DelayCallAction* d = DelayCallAction::Instance())
     d->DelayAction(10, [] {
       Btn_ClearLvData(0, true);
@@ -383,7 +392,8 @@ void Window_Start::Btn_ResetBuy() {
 
 void Window_Start::Btn_ClearData() {
   if (!DeveloperBuild()) return;
-  for (const char* file : {"TipConsume", "Guide", "SayChatData", "Setting"}) FileManager::DeleteFile(file);
+  for (const char* file : {"TipConsume", "Guide", "SayChatData", "Setting"})
+    FileManager::DeleteFile(file);
   for (int i = 0; i < 10; ++i)
     for (const char* suffix : {"", "Role", "Clues", "GuessData", "GuessMapData", "Reasons"})
       FileManager::DeleteFile(MissionNameText(i) + suffix);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "app/script_driver.h"
 #include "engine/application.h"
+#include "engine/debug.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "support/runtime_fixture.h"
 
@@ -192,3 +197,45 @@ TEST_F(ScriptDriverTest, DumpPrintsTheTreeWithInactiveFlags) {
 }
 
 }  // namespace
+
+// Shows its child, or writes a log line, from another thread after a delay
+// of real time, as an answer from outside would come.
+class LateAnswer : public engine::Behaviour {
+  ZK_COMPONENT(LateAnswer, engine::Behaviour)
+ public:
+  std::atomic<bool> answered{false};
+  std::thread worker;
+  void Start() override {
+    worker = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      engine::Debug::Log("answer arrived");
+      answered = true;
+    });
+  }
+  void Update() override {
+    if (answered && gameObject()->childCount() > 0) gameObject()->GetChild(0)->SetActive(true);
+  }
+  ~LateAnswer() override {
+    if (worker.joinable()) worker.join();
+  }
+};
+ZK_REGISTER_COMPONENT(LateAnswer);
+
+TEST_F(ScriptDriverTest, AwaitStepsFramesUntilTheAnswerFromOutsideShows) {
+  engine::GameObject* root = engine::GameObject::Create("Root");
+  engine::GameObject::Create("Shown", root)->SetActive(false);
+  root->AddComponent<LateAnswer>();
+  auto r = Run("await 10 Root/Shown\nawait-log 10 answer arrived\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_GT(r.frames, 1);
+}
+
+TEST_F(ScriptDriverTest, AwaitFailsAfterItsRealTimeLimit) {
+  engine::GameObject::Create("Root")->SetActive(false);
+  auto r = Run("await 0.05 Root");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.message, "await: no 'Root' shown within 0.05 s");
+  auto l = Run("await-log 0.05 never written");
+  EXPECT_FALSE(l.ok);
+  EXPECT_EQ(l.message, "await-log: no log line holding \"never written\" within 0.05 s");
+}

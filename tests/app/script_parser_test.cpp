@@ -82,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"expect \"Btn close/Label\" \"say \\\"hi\\\" \\\\ \"", ScriptOp::Expect, 0, 0, 0,
                  0, engine::KeyCode::None, "Btn close/Label", "say \"hi\" \\ "},
         GoodLine{"expect Title 侦探 事务所", ScriptOp::Expect, 0, 0, 0, 0, engine::KeyCode::None,
-                 "Title", "侦探 事务所"}),
+                 "Title", "侦探 事务所"},
+        GoodLine{"await 20 Window_Start/StartBanner/StartBtn", ScriptOp::Await, 0, 20, 0, 0,
+                 engine::KeyCode::None, "Window_Start/StartBanner/StartBtn"},
+        GoodLine{"await 0.5 \"Btn close\"", ScriptOp::Await, 0, 0.5, 0, 0, engine::KeyCode::None,
+                 "Btn close"},
+        GoodLine{"await-log 30 -----ServerBackInfo 时间", ScriptOp::AwaitLog, 0, 30, 0, 0,
+                 engine::KeyCode::None, "", "-----ServerBackInfo 时间"}),
     [](const auto& info) { return NameOf(info.param.line, info.index); });
 
 struct BadScript {
@@ -135,6 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"screenshot .png", 1, "must end in .png"},
         BadScript{"expect Title", 1, "usage: expect PATH TEXT"},
         BadScript{"expect \"\" x", 1, "usage: expect PATH TEXT"},
+        BadScript{"await 5", 1, "usage: await SECONDS PATH"},
+        BadScript{"await 0 Title", 1, "await needs real seconds"},
+        BadScript{"await soon Title", 1, "await needs real seconds"},
+        BadScript{"await-log 5", 1, "usage: await-log SECONDS TEXT"},
+        BadScript{"await-log 4000 x", 1, "at most 3600"},
         BadScript{"\"frames\" 1", 1, "cannot be quoted"},
         BadScript{"frames 1\r\nwait x\r\n", 2, "seconds from 0"}),
     [](const auto& info) { return NameOf(info.param.source, info.index); });

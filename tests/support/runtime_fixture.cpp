@@ -16,7 +16,10 @@ void RuntimeTest::SetUp() {
   runtime_ = &engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
   engine::Debug::SetEchoLevel(engine::LogType::Warning);
   handler_ = engine::Debug::AddHandler(
-      [this](engine::LogType type, const std::string& text) { logs_.push_back({type, text}); });
+      [this](engine::LogType type, const std::string& text) {
+        std::lock_guard lock(logs_mutex_);
+        logs_.push_back({type, text});
+      });
 }
 
 void RuntimeTest::TearDown() {
@@ -26,6 +29,7 @@ void RuntimeTest::TearDown() {
 }
 
 int RuntimeTest::CountLogs(const std::string& needle) const {
+  std::lock_guard lock(logs_mutex_);
   int n = 0;
   for (auto& l : logs_)
     if (l.text.find(needle) != std::string::npos) ++n;
@@ -33,6 +37,7 @@ int RuntimeTest::CountLogs(const std::string& needle) const {
 }
 
 int RuntimeTest::CountLogs(engine::LogType type, const std::string& needle) const {
+  std::lock_guard lock(logs_mutex_);
   int n = 0;
   for (auto& l : logs_)
     if (l.type == type && l.text.find(needle) != std::string::npos) ++n;

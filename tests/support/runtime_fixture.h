@@ -3,6 +3,7 @@
 // of its own and the log lines collected.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class RuntimeTest : public ::testing::Test {
  private:
   engine::Runtime* runtime_ = nullptr;
   TempDir data_;
+  // Worker threads log too.
+  mutable std::mutex logs_mutex_;
   std::vector<LogLine> logs_;
   int handler_ = 0;
 };

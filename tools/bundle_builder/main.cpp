@@ -280,9 +280,9 @@ int Run(int argc, char** argv) {
         continue;
       }
       for (auto& a : b.assets) {
-        bool twice = std::any_of(same->assets.begin(), same->assets.end(), [&](const SourceAsset& o) {
-          return o.name == a.name && o.type == a.type;
-        });
+        bool twice =
+            std::any_of(same->assets.begin(), same->assets.end(),
+                        [&](const SourceAsset& o) { return o.name == a.name && o.type == a.type; });
         if (twice)
           Fail(a.path + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name +
                "\" in bundle " + b.name);

@@ -74,7 +74,8 @@ TEST_F(AssetBundleManagerTest, APendingDependencyIsNotOpenedTwice) {
 TEST_F(AssetBundleManagerTest, AssetsOfABundleThatIsNotOpenAreNone) {
   ASSERT_TRUE(abm->Init());
   EXPECT_EQ(abm->LoadAsset<engine::TextAsset>("prefabs", "Window_Start"), nullptr);
-  EXPECT_EQ(CountLogs("There is no asset with name \"Window_Start\" in loadedAssetBundle prefabs"), 1);
+  EXPECT_EQ(CountLogs("There is no asset with name \"Window_Start\" in loadedAssetBundle prefabs"),
+            1);
   size_t before = logs().size();
   EXPECT_EQ(abm->LoadAssetAsync("prefabs", "Window_Start", engine::AssetType::TextAsset, nullptr),
             nullptr);

@@ -34,17 +34,16 @@ TEST_P(CanvasFitTable, MatchesTheScreenShape) {
   EXPECT_EQ(fit.uiClipMaskEnabled, c.clipMask);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasFitTable,
-    ::testing::Values(
-        // Wider than 1.8: height matched, the full image shown, no edge clip.
-        FitCase{2340, 1080, 1, 1.2207f, 1386.7f, 781.2f, false, true, false},
-        // Just wider than the design's 1.775: height matched, edges clipped.
-        FitCase{1920, 1080, 1, 1.0016f, 1137.8f, 641.0f, false, false, true},
-        // A pad: width matched at the design size.
-        FitCase{2048, 1536, 0, 1, 1136, 640, true, false, true},
-        // Exactly 1.8 is not wider than 1.8.
-        FitCase{1800, 1000, 1, 1.0141f, 1152.0f, 649.0f, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasFitTable,
+                         ::testing::Values(
+                             // Wider than 1.8: height matched, the full image shown, no edge clip.
+                             FitCase{2340, 1080, 1, 1.2207f, 1386.7f, 781.2f, false, true, false},
+                             // Just wider than the design's 1.775: height matched, edges clipped.
+                             FitCase{1920, 1080, 1, 1.0016f, 1137.8f, 641.0f, false, false, true},
+                             // A pad: width matched at the design size.
+                             FitCase{2048, 1536, 0, 1, 1136, 640, true, false, true},
+                             // Exactly 1.8 is not wider than 1.8.
+                             FitCase{1800, 1000, 1, 1.0141f, 1152.0f, 649.0f, false, false, true}));
 
 class CanvasRootFitTest : public shell_testing::ShellTest {};
 
@@ -61,7 +60,8 @@ TEST_F(CanvasRootFitTest, PadKeepsTheEdgeMaskWhateverTheCaseAsks) {
   // The second name of the same switch.
   root().SetUIRectMask2DEnabled(false);
   EXPECT_TRUE(root().m_UIRectMask2D->enabled());
-  EXPECT_FLOAT_EQ(root().gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight(), 0);
+  EXPECT_FLOAT_EQ(root().gameObject()->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight(),
+                  0);
 }
 
 TEST_F(CanvasRootFitTest, WideScreenTurnsTheEdgeMaskOffAndTheCaseCanTurnItOn) {

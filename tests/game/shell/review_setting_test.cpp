@@ -23,8 +23,8 @@ struct ReviewCase {
   const char* channel;
   bool ok;
   const char* answer;
-  bool check;    // IsHardCoreCheck afterwards
-  bool stored;   // "appVerCode" and "IsAppReview" stored
+  bool check;   // IsHardCoreCheck afterwards
+  bool stored;  // "appVerCode" and "IsAppReview" stored
 };
 
 class ReviewDecisions : public shell_testing::ShellTest,
@@ -45,29 +45,29 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, ReviewDecisions,
     ::testing::Values(
         ReviewCase{"UnderReview", "Xiaomi", true,
-                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 12}})", true,
-                   false},
+                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 12}})",
+                   true, false},
         ReviewCase{"TextNumbers", "Oppo", true,
-                   R"({"Oppo": {"channelName": "Oppo", "isReview": "1", "versionCode": "12"}})", true,
-                   false},
+                   R"({"Oppo": {"channelName": "Oppo", "isReview": "1", "versionCode": "12"}})",
+                   true, false},
         ReviewCase{"NewerUnderReview", "Vivo", true,
                    R"({"Vivo": {"channelName": "Vivo", "isReview": 1, "versionCode": 13}})", false,
                    true},
         ReviewCase{"SameNotUnderReview", "Xiaomi", true,
-                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 0, "versionCode": 12}})", false,
-                   true},
+                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 0, "versionCode": 12}})",
+                   false, true},
         ReviewCase{"OlderVersion", "Xiaomi", true,
-                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 11}})", false,
-                   false},
+                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 11}})",
+                   false, false},
         ReviewCase{"FailedRequest", "Xiaomi", false,
-                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 12}})", false,
-                   false},
+                   R"({"Xiaomi": {"channelName": "Xiaomi", "isReview": 1, "versionCode": 12}})",
+                   false, false},
         ReviewCase{"EmptyAnswer", "Xiaomi", true, "", false, false},
         ReviewCase{"NotJson", "Xiaomi", true, "<html>busy</html>", false, false},
         ReviewCase{"NotAnObject", "Xiaomi", true, "[1, 2]", false, false},
         ReviewCase{"OtherChannel", "HuaWei", true,
-                   R"({"HuaWei": {"channelName": "HuaWei", "isReview": 1, "versionCode": 12}})", false,
-                   false},
+                   R"({"HuaWei": {"channelName": "HuaWei", "isReview": 1, "versionCode": 12}})",
+                   false, false},
         ReviewCase{"NoEntry", "Xiaomi", true,
                    R"({"Oppo": {"channelName": "Oppo", "isReview": 1, "versionCode": 12}})", false,
                    false},

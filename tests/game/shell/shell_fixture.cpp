@@ -125,8 +125,12 @@ engine::GameObject* ShellTest::Find(const std::string& name) const {
   return inactive;
 }
 
-UIRoot& ShellTest::root() const { return *UIRoot::Instance(); }
-GameManager& ShellTest::manager() const { return *GameManager::Instance(); }
+UIRoot& ShellTest::root() const {
+  return *UIRoot::Instance();
+}
+GameManager& ShellTest::manager() const {
+  return *GameManager::Instance();
+}
 
 float ShellTest::ImageAlpha(const std::string& name) const {
   engine::GameObject* o = Find(name);

@@ -28,7 +28,9 @@ class TitleScreenTest : public shell_testing::ShellTest {
   Window_Start* Title() {
     return WindowManager::Instance()->GetWindow<Window_Start>(WindowName::Window_Start);
   }
-  Window_CW* Box() { return dynamic_cast<Window_CW*>(WindowManager::Instance()->FindWindow(WindowName::Window_CW)); }
+  Window_CW* Box() {
+    return dynamic_cast<Window_CW*>(WindowManager::Instance()->FindWindow(WindowName::Window_CW));
+  }
   std::string BoxText() {
     Window_CW* box = Box();
     return box && box->IsOpen ? box->m_CWContent->text() : "";

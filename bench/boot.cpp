@@ -1,0 +1,117 @@
+// From the program's start to the title screen shown: the first scene, the
+// five base bundles opened in the background, the state store's tables and
+// saves, the canvas fit, the logo's run and the title window, on the manual
+// clock (frames cost only their work), with the loopback stand-in answering
+// for the time sources at once. Each iteration is a fresh install.
+//
+// The peak memory of a whole headless run to the detective room is measured
+// on the program itself (bench/boot_memory.sh): /usr/bin/time -v around a
+// scripted headless run of build/app/detective with the stand-in.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/game_options.h"
+#include "core/events/event_center.h"
+#include "core/events/notification_center.h"
+#include "core/get_server_time.h"
+#include "core/sdk_tools_channel.h"
+#include "engine/application.h"
+#include "engine/debug.h"
+#include "engine/player_prefs.h"
+#include "engine/runtime.h"
+#include "game/shell/asset_bundle_manager.h"
+#include "game/shell/game_boot.h"
+#include "game/shell/game_manager.h"
+#include "game/shell/mission_manager_ex.h"
+#include "game/shell/window_manager.h"
+#include "game/state/file_manager.h"
+#include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
+#include "game/state/tip_manager.h"
+#include "services/authentication_flow.h"
+#include "tools/standin-services/standin_http.h"
+#include "tools/standin-services/standin_ntp.h"
+
+namespace {
+
+void ResetGame() {
+  engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+  Z_SDK::GetServerTime::Shutdown();
+  AssetBundleManager::ResetForTests();
+  MissionManagerEx::Instance().ResetForTests();
+  Authentication_Flow::ResetForTests();
+  FileManager::ResetForTests();
+  GameDataManager::ResetForTests();
+  LanguageManager::ResetForTests();
+  TipManager::ResetForTests();
+  NotificationCenter::ResetForTesting();
+  Z_SDK::EventCenter::Clear();
+  Z_SDK::Tools::ResetCaches();
+}
+
+bool TitleShown() {
+  WindowManager* wm = WindowManager::Instance();
+  WindowBase* title = wm ? wm->FindWindow(WindowName::Window_Start) : nullptr;
+  return title && title->IsOpen;
+}
+
+void BM_BootToTitle(benchmark::State& state) {
+  standin::HttpStandin http;
+  standin::NtpStandin ntp;
+  http.AddTimeRoutes();
+  if (!http.Start() || !ntp.Start()) {
+    state.SkipWithError("the stand-in cannot listen");
+    return;
+  }
+  engine::Debug::SetEchoLevel(engine::LogType::Error);
+  const std::string root = std::filesystem::temp_directory_path() / "bench_boot";
+  app::GameOptions options;
+  options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
+  options.bundles_folder = std::string(ZK_BINARY_DIR) + "/bundles";
+  options.hosts.web = options.hosts.time = http.Url("");
+  options.hosts.ntp = "127.0.0.1:" + std::to_string(ntp.port());
+  options.headless = true;
+  long frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    engine::Application::ResetFacts();
+    engine::Application::Facts().persistentDataPath = root;
+    engine::Application::Facts().streamingAssetsPath = options.content_folder;
+    engine::Application::Facts().screenWidth = 1280;
+    engine::Application::Facts().screenHeight = 720;
+    engine::PlayerPrefs::Reload();
+    ResetGame();
+    options.data_folder = root;
+    state.ResumeTiming();
+
+    std::string error;
+    if (!BootGame(options, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    auto& rt = engine::Runtime::Get();
+    int n = 0;
+    while (!TitleShown() && n < 60 * 30) {
+      rt.Step(1.0 / 60);
+      ++n;
+    }
+    frames += n;
+    if (!TitleShown()) {
+      state.SkipWithError("the title screen was not shown");
+      break;
+    }
+  }
+  state.counters["frames"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+  ResetGame();
+  std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_BootToTitle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
