@@ -17,7 +17,9 @@ bool RewardedVideo::Show(Closed closed) {
   return true;
 }
 
-void RewardedVideo::Finish() { Finish(outcome_); }
+void RewardedVideo::Finish() {
+  Finish(outcome_);
+}
 
 void RewardedVideo::Finish(VideoOutcome outcome) {
   if (!playing_) return;

@@ -14,11 +14,17 @@ bool g_init = false;
 std::function<void(bool)> g_rewardCallback;
 }  // namespace
 
-void AdManager::Init() { g_init = true; }
+void AdManager::Init() {
+  g_init = true;
+}
 
-bool AdManager::IsInit() { return g_init; }
+bool AdManager::IsInit() {
+  return g_init;
+}
 
-bool AdManager::IsRewardAdOk(int /*adtype*/) { return g_init && platform::RewardedVideo::Get().IsReady(); }
+bool AdManager::IsRewardAdOk(int /*adtype*/) {
+  return g_init && platform::RewardedVideo::Get().IsReady();
+}
 
 void AdManager::ShowRewardAdConfig(std::function<void(bool)> callback) {
   if (!g_init) return;

@@ -30,7 +30,8 @@ namespace {
 void Toast(const std::string& id, int n) {
   std::string text = LanguageManager::GetText(id);
   const std::string value = std::to_string(n);
-  for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + value.size()))
+  for (size_t at = text.find("{0}"); at != std::string::npos;
+       at = text.find("{0}", at + value.size()))
     text.replace(at, 3, value);
   if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(text);
 }

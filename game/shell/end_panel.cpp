@@ -13,7 +13,8 @@
 ZK_REGISTER_COMPONENT(EndPanel);
 
 void EndPanel::Bind(engine::TypeBuilder<EndPanel>& b) {
-  b.Handler("Btn_BackClick", &EndPanel::Btn_BackClick).Handler("Btn_LockVideo", &EndPanel::Btn_LockVideo);
+  b.Handler("Btn_BackClick", &EndPanel::Btn_BackClick)
+      .Handler("Btn_LockVideo", &EndPanel::Btn_LockVideo);
 }
 
 void EndPanel::Btn_BackClick() {
@@ -32,4 +33,6 @@ void EndPanel::Btn_BackClick() {
       nullptr);
 }
 
-void EndPanel::Btn_LockVideo() { AdManager::ShowRewardAd2(); }
+void EndPanel::Btn_LockVideo() {
+  AdManager::ShowRewardAd2();
+}

@@ -50,14 +50,15 @@ void Window_End::OpenTyep(int type) {
           ->SetEase(engine::Ease::Linear)
           ->OnComplete([self] {
             if (!self) return;
-            if (DelayCallAction* later = DelayCallAction::Instance()) later->DelayStart(2, [self] {
-              if (!self || !self->m_Content) return;
-              engine::DOAnchorPosY(self->m_Content.get(), 2 * kPageHeight, 10)
-                  ->SetEase(engine::Ease::Linear)
-                  ->OnComplete([self] {
-                    if (self) self->ShowClose();
-                  });
-            });
+            if (DelayCallAction* later = DelayCallAction::Instance())
+              later->DelayStart(2, [self] {
+                if (!self || !self->m_Content) return;
+                engine::DOAnchorPosY(self->m_Content.get(), 2 * kPageHeight, 10)
+                    ->SetEase(engine::Ease::Linear)
+                    ->OnComplete([self] {
+                      if (self) self->ShowClose();
+                    });
+              });
           });
     });
   } else {
@@ -66,6 +67,10 @@ void Window_End::OpenTyep(int type) {
   }
 }
 
-void Window_End::Btn_Close() { WindowManager::Instance()->DestroyWindow(WindowName::Window_End); }
+void Window_End::Btn_Close() {
+  WindowManager::Instance()->DestroyWindow(WindowName::Window_End);
+}
 
-void Window_End::Btn_Link() { Investigation().OpenLink(); }
+void Window_End::Btn_Link() {
+  Investigation().OpenLink();
+}

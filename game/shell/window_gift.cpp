@@ -54,7 +54,8 @@ void Window_Gift::RefUI() {
 void Window_Gift::Btn_GetGift() {
   SoundManager::PlayClick();
   if (!GameDataManager::IsSignToday()) {
-    if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1095"));
+    if (UIRoot* root = UIRoot::Instance())
+      root->ShowFloatingText(LanguageManager::GetText("SYS1095"));
     return;
   }
   const int s = GameDataManager::SignDay();

@@ -16,4 +16,6 @@ Window_Link* Window_Link::OpenWindow() {
   return WindowManager::Instance()->OpenWindow<Window_Link>(WindowName::Window_Link);
 }
 
-void Window_Link::Btn_Link() { Investigation().OpenLink(); }
+void Window_Link::Btn_Link() {
+  Investigation().OpenLink();
+}

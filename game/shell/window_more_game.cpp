@@ -50,12 +50,13 @@ void Window_MoreGame::ChangeImageSprite(const std::string& /*abName*/, engine::I
     engine::Debug::LogError("srcImage is null");
     return;
   }
-  image->set_sprite(AssetBundleManager::Instance().LoadAsset<engine::Sprite>("commtex", spriteName));
+  image->set_sprite(
+      AssetBundleManager::Instance().LoadAsset<engine::Sprite>("commtex", spriteName));
 }
 
 void Window_MoreGame::Start() {
-  for (auto* list : {&m_ItemGooglePlayParent, &m_ItemTapTapParent, &m_ItemM3839Parent, &m_ItemIOSParent,
-                     &m_ItemM4399Parent})
+  for (auto* list : {&m_ItemGooglePlayParent, &m_ItemTapTapParent, &m_ItemM3839Parent,
+                     &m_ItemIOSParent, &m_ItemM4399Parent})
     if (*list) (*list)->gameObject()->SetActive(false);
   if (m_ItemIOSParent) {
     engine::GameObject* list = m_ItemIOSParent->gameObject();
@@ -79,7 +80,9 @@ void Window_MoreGame::Start() {
   }
   const int language = GameDataManager::Language();
   ChangeImageSprite("commtex", m_DownImage.get(),
-                    language == 1 ? "gm_free_cn" : language == 6 ? "gm_free_jp" : "gm_free_en");
+                    language == 1   ? "gm_free_cn"
+                    : language == 6 ? "gm_free_jp"
+                                    : "gm_free_en");
   GameAnalysis::OpenMoreGame();
 }
 
@@ -92,7 +95,9 @@ void Window_MoreGame::ScheduleNextGame() {
   if (gameObject()->activeInHierarchy()) StartCoroutine(NextGameLater(this), kNextGame);
 }
 
-void Window_MoreGame::CancelNextGame() { StopCoroutine(kNextGame); }
+void Window_MoreGame::CancelNextGame() {
+  StopCoroutine(kNextGame);
+}
 
 void Window_MoreGame::NextGame() {
   if (items.empty()) return;
@@ -121,12 +126,14 @@ void Window_MoreGame::CrossFadeTo(const std::shared_ptr<engine::Sprite>& picture
       self->ScheduleNextGame();
     });
   }
-  if (m_CursorTran) engine::DOAnchorPosY(m_CursorTran.get(), cursorRow * kCursorStep + kCursorTop, 0.5);
+  if (m_CursorTran)
+    engine::DOAnchorPosY(m_CursorTran.get(), cursorRow * kCursorStep + kCursorTop, 0.5);
 }
 
 void Window_MoreGame::ItemMove(Window_MoreGameItem* entry) {
   if (!entry) return;
-  engine::Debug::Log((entry->m_GameName ? entry->m_GameName->text() : std::string()) + "_" + std::to_string(m_Index));
+  engine::Debug::Log((entry->m_GameName ? entry->m_GameName->text() : std::string()) + "_" +
+                     std::to_string(m_Index));
   CrossFadeTo(entry->m_BigSprite, m_Index);
 }
 
@@ -144,7 +151,8 @@ void Window_MoreGame::Btn_Select(int index) {
   CancelNextGame();
   m_Index = index - 1;
   KillTweens();
-  auto picture = AssetBundleManager::Instance().LoadAsset<engine::Sprite>("commtex", "game" + std::to_string(index));
+  auto picture = AssetBundleManager::Instance().LoadAsset<engine::Sprite>(
+      "commtex", "game" + std::to_string(index));
   CrossFadeTo(picture, index - 1);
 }
 

@@ -25,7 +25,8 @@ class Window_MoreGame : public WindowBase {
   // Opens the channel's more-games page; no window.
   static Window_MoreGame* OpenWindow();
   // The sprite from "commtex", whatever bundle is named.
-  static void ChangeImageSprite(const std::string& abName, engine::Image* image, const std::string& spriteName);
+  static void ChangeImageSprite(const std::string& abName, engine::Image* image,
+                                const std::string& spriteName);
 
   engine::Ref<engine::Transform> m_ItemGooglePlayParent;
   engine::Ref<engine::Transform> m_ItemTapTapParent;

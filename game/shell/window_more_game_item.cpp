@@ -31,7 +31,8 @@ void Window_MoreGameItem::Start() {
 void Window_MoreGameItem::SetIndex(int index) {
   m_Index = index;
   engine::GameObject* label = gameObject()->FindChild("Text");
-  if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr) text->set_text("#" + std::to_string(index + 1));
+  if (auto* text = label ? label->GetComponent<engine::Text>() : nullptr)
+    text->set_text("#" + std::to_string(index + 1));
 }
 
 void Window_MoreGameItem::OnClick() {

@@ -24,11 +24,13 @@ void Window_Notification::Bind(engine::TypeBuilder<Window_Notification>& b) {
 }
 
 Window_Notification* Window_Notification::OpenWindow() {
-  return WindowManager::Instance()->OpenWindow<Window_Notification>(WindowName::Window_Notification);
+  return WindowManager::Instance()->OpenWindow<Window_Notification>(
+      WindowName::Window_Notification);
 }
 
 Window_Notification* Window_Notification::GetWindow() {
-  return dynamic_cast<Window_Notification*>(WindowManager::Instance()->FindWindow(WindowName::Window_Notification));
+  return dynamic_cast<Window_Notification*>(
+      WindowManager::Instance()->FindWindow(WindowName::Window_Notification));
 }
 
 void Window_Notification::Open() {

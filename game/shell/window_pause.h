@@ -18,7 +18,8 @@ class Window_Pause : public WindowBase {
   engine::Ref<engine::RectTransform> m_BgTrans;
 
   // The store page of the maker's other game.
-  static inline const std::string kOtherGameUrl = "https://play.google.com/store/apps/dev?id=zelkor";
+  static inline const std::string kOtherGameUrl =
+      "https://play.google.com/store/apps/dev?id=zelkor";
 
   void Init(WindowName Name) override;
   void Open() override { WindowBase::Open(); }

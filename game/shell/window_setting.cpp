@@ -82,7 +82,8 @@ void Window_Setting::Open() {
     Show(m_NotAword, true);
   }
   if (Z_SDK::Tools::IsHardCore()) {
-    for (auto* o : {&m_NotfGo, &m_NotAword, &m_MoreGameGo, &m_LinkGo, &m_LanguageObj}) Show(*o, false);
+    for (auto* o : {&m_NotfGo, &m_NotAword, &m_MoreGameGo, &m_LinkGo, &m_LanguageObj})
+      Show(*o, false);
     Show(m_MailObj, true);
     Show(m_PrivateObj, true);
   }
@@ -104,10 +105,14 @@ void Window_Setting::RefreshLanguage() {
 
 int Window_Setting::NextLanguage(int language) {
   switch (language) {
-    case 1: return 2;
-    case 2: return 6;
-    case 6: return 1;
-    default: return language;
+    case 1:
+      return 2;
+    case 2:
+      return 6;
+    case 6:
+      return 1;
+    default:
+      return language;
   }
 }
 
@@ -164,7 +169,8 @@ void Window_Setting::Btn_Home() {
             if (root->m_AllMaskImage) root->m_AllMaskImage->gameObject()->SetActive(false);
           }
           WindowManager* windows = WindowManager::Instance();
-          if (windows->FindWindow(WindowName::Window_Start)) windows->DestroyWindow(WindowName::Window_Start);
+          if (windows->FindWindow(WindowName::Window_Start))
+            windows->DestroyWindow(WindowName::Window_Start);
         },
         "");
   }
@@ -176,6 +182,10 @@ void Window_Setting::Btn_OpenNotification() {
   Close();
 }
 
-void Window_Setting::Btn_Privacy() { engine::Application::OpenURL(Zelkor::Core::BuildSetting::PrivacyUrl()); }
+void Window_Setting::Btn_Privacy() {
+  engine::Application::OpenURL(Zelkor::Core::BuildSetting::PrivacyUrl());
+}
 
-void Window_Setting::Btn_Terms() { engine::Application::OpenURL(Zelkor::Core::BuildSetting::TermsUrl()); }
+void Window_Setting::Btn_Terms() {
+  engine::Application::OpenURL(Zelkor::Core::BuildSetting::TermsUrl());
+}

@@ -50,7 +50,8 @@ Window_Store* Window_Store::GetWindow() {
 bool Window_Store::IsFreeChannel() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return false;
-  return gm->m_GameChannel == GameChannel::TapTap_Free || gm->m_GameChannel == GameChannel::IOS_Free;
+  return gm->m_GameChannel == GameChannel::TapTap_Free ||
+         gm->m_GameChannel == GameChannel::IOS_Free;
 }
 
 void Window_Store::Awake() {
@@ -59,7 +60,9 @@ void Window_Store::Awake() {
   if (m_OtherGo) m_OtherGo->SetActive(!free);
 }
 
-void Window_Store::Init(WindowName Name) { WindowBase::Init(Name); }
+void Window_Store::Init(WindowName Name) {
+  WindowBase::Init(Name);
+}
 
 void Window_Store::Open() {
   WindowBase::Open();
@@ -83,7 +86,8 @@ void Window_Store::StartGiftShake() {
   // One loop on the icon, however often the store opens.
   if (m_GiftShake) m_GiftShake->Kill();
   m_GiftShake = nullptr;
-  engine::RectTransform* icon = m_GiftImage ? engine::RectTransform::Of(m_GiftImage->gameObject()) : nullptr;
+  engine::RectTransform* icon =
+      m_GiftImage ? engine::RectTransform::Of(m_GiftImage->gameObject()) : nullptr;
   if (!icon) return;
   auto shake = engine::DOShakeAnchorPos(icon, 1.3, {5, 1}, 50, 180, false, false);
   shake->SetEase(engine::Ease::Linear);
@@ -109,12 +113,18 @@ void Window_Store::Btn_ToggleClick(int index) {
 
 engine::GameObject* Window_Store::Page(int index) const {
   switch (index) {
-    case 0: return m_BuyHPPanel.get();
-    case 1: return m_BuyGoldPanel.get();
-    case 2: return m_BuyTipPanel.get();
-    case 3: return m_BuyTicketPanel.get();
-    case 4: return m_BuyGiftPanel.get();
-    default: return nullptr;
+    case 0:
+      return m_BuyHPPanel.get();
+    case 1:
+      return m_BuyGoldPanel.get();
+    case 2:
+      return m_BuyTipPanel.get();
+    case 3:
+      return m_BuyTicketPanel.get();
+    case 4:
+      return m_BuyGiftPanel.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -168,4 +178,6 @@ void Window_Store::BackSetGuideBuyFree() {
   if (panel && panel->m_GuideFreeItem) panel->m_GuideFreeItem->BackSetGuideBuyFree();
 }
 
-void Window_Store::Btn_OpenAppraise() { WindowManager::Instance()->OpenWindow(WindowName::Window_Appraise); }
+void Window_Store::Btn_OpenAppraise() {
+  WindowManager::Instance()->OpenWindow(WindowName::Window_Appraise);
+}

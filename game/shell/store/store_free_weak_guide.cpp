@@ -16,11 +16,14 @@ void StoreFreeWeakGuide::Start() {
                                Z_SDK::EventAction0(this, &StoreFreeWeakGuide::HideWeakGuide));
 }
 
-void StoreFreeWeakGuide::OnDestroy() { Z_SDK::EventCenter::RemoveEvent(this); }
+void StoreFreeWeakGuide::OnDestroy() {
+  Z_SDK::EventCenter::RemoveEvent(this);
+}
 
 void StoreFreeWeakGuide::ShowWeakGuide() {
   if (m_WeakGuide) m_WeakGuide->SetActive(true);
-  if (DelayCallAction* host = DelayCallAction::Instance()) host->AddRoutine(kRoutineName, AutoHideWeakGuide(this));
+  if (DelayCallAction* host = DelayCallAction::Instance())
+    host->AddRoutine(kRoutineName, AutoHideWeakGuide(this));
 }
 
 engine::Routine StoreFreeWeakGuide::AutoHideWeakGuide(engine::Ref<StoreFreeWeakGuide> self) {

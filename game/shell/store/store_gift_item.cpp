@@ -22,7 +22,9 @@ void StoreGiftItem::Bind(engine::TypeBuilder<StoreGiftItem>& b) {
   b.Field("m_Price", &StoreGiftItem::m_Price);
 }
 
-void StoreGiftItem::Update() { TickOffer(mTimeText.get(), m_TimeLeft); }
+void StoreGiftItem::Update() {
+  TickOffer(mTimeText.get(), m_TimeLeft);
+}
 
 void StoreGiftItem::Open() {
   mTitle = FindText("TitleText");
@@ -38,7 +40,9 @@ void StoreGiftItem::Open() {
     if (auto* image = picture ? picture->GetComponent<engine::Image>() : nullptr) {
       const int language = GameDataManager::Language();
       SetImageSprite("commtex", image,
-                     language == 1 ? "GiftAll_CN" : language == 6 ? "GiftAll_JP" : "GiftAll_EN");
+                     language == 1   ? "GiftAll_CN"
+                     : language == 6 ? "GiftAll_JP"
+                                     : "GiftAll_EN");
     }
   }
   if (m_Price > 0 && mPrice) mPrice->set_text(std::to_string(m_Price));

@@ -4,7 +4,9 @@
 
 #include "game/shell/store/store_item_table.h"
 
-StoreGrant StoreGrant::Of(int id) { return StoreGrant{std::to_string(id), StoreItemTable::BuyNum(id)}; }
+StoreGrant StoreGrant::Of(int id) {
+  return StoreGrant{std::to_string(id), StoreItemTable::BuyNum(id)};
+}
 
 int StoreGrant::IdValue() const {
   int id = 0;

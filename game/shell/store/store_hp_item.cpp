@@ -26,13 +26,18 @@ void StoreHpItem::Bind(engine::TypeBuilder<StoreHpItem>& b) {
 }
 
 void StoreHpItem::Awake() {
-  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &StoreHpItem::OnRefreshGiftAll),
-                                             this, NotificationName::RefreshGiftAll);
+  NotificationCenter::Instance().addObserver(
+      core::ObserverAction(this, &StoreHpItem::OnRefreshGiftAll), this,
+      NotificationName::RefreshGiftAll);
 }
 
-void StoreHpItem::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void StoreHpItem::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
-void StoreHpItem::Update() { TickOffer(mTimeText.get(), m_TimeLeft); }
+void StoreHpItem::Update() {
+  TickOffer(mTimeText.get(), m_TimeLeft);
+}
 
 void StoreHpItem::Open() {
   mTitle = FindText("TitleText");
@@ -86,18 +91,16 @@ void StoreHpItem::GrantVideoReward() {
 void StoreHpItem::BuyProduct() {
   if (ID == kVideoId) {
     // One video per reward, counted on the six-hour counter.
-    TapVideoEntry(
-        AdCounter::SixHour,
-        WhileAlive([](StoreItemBase& item, bool ok) {
-          if (!ok) return;
-          CountVideo(AdCounter::SixHour);
-          static_cast<StoreHpItem&>(item).GrantVideoReward();
-          GameAnalysis::VideoHp();
-        }),
-        [this] {
-          CountVideo(AdCounter::SixHour);
-          GrantVideoReward();
-        });
+    TapVideoEntry(AdCounter::SixHour, WhileAlive([](StoreItemBase& item, bool ok) {
+                    if (!ok) return;
+                    CountVideo(AdCounter::SixHour);
+                    static_cast<StoreHpItem&>(item).GrantVideoReward();
+                    GameAnalysis::VideoHp();
+                  }),
+                  [this] {
+                    CountVideo(AdCounter::SixHour);
+                    GrantVideoReward();
+                  });
     return;
   }
   SoundManager::PlayClick();

@@ -20,16 +20,23 @@ constexpr int kFirstPackId = 12;
 constexpr int kAccelerationId = 19;
 }  // namespace
 
-void StoreItem::Bind(engine::TypeBuilder<StoreItem>& b) { b.Field("m_Price", &StoreItem::m_Price); }
-
-void StoreItem::Awake() {
-  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &StoreItem::OnRefreshGiftAll), this,
-                                             NotificationName::RefreshGiftAll);
+void StoreItem::Bind(engine::TypeBuilder<StoreItem>& b) {
+  b.Field("m_Price", &StoreItem::m_Price);
 }
 
-void StoreItem::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void StoreItem::Awake() {
+  NotificationCenter::Instance().addObserver(
+      core::ObserverAction(this, &StoreItem::OnRefreshGiftAll), this,
+      NotificationName::RefreshGiftAll);
+}
 
-void StoreItem::Update() { TickOffer(mTimeText.get(), m_TimeLeft); }
+void StoreItem::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
+
+void StoreItem::Update() {
+  TickOffer(mTimeText.get(), m_TimeLeft);
+}
 
 void StoreItem::Open() {
   mTitle = FindText("TitleText");
@@ -68,20 +75,19 @@ void StoreItem::GrantVideoReward() {
 }
 
 void StoreItem::ShowAd() {
-  TapVideoEntry(
-      AdCounter::SixHour,
-      WhileAlive([](StoreItemBase& base, bool ok) {
-        if (!ok) return;
-        auto& self = static_cast<StoreItem&>(base);
-        CountVideo(AdCounter::SixHour);
-        StepVideoCycle(self.lookAdNum, kVideosPerReward, [&self] { self.GrantVideoReward(); });
-        self.RefreshAdNum();
-        GameAnalysis::VideoGold();
-      }),
-      [this] {
-        CountVideo(AdCounter::SixHour);
-        GrantVideoReward();
-      });
+  TapVideoEntry(AdCounter::SixHour, WhileAlive([](StoreItemBase& base, bool ok) {
+                  if (!ok) return;
+                  auto& self = static_cast<StoreItem&>(base);
+                  CountVideo(AdCounter::SixHour);
+                  StepVideoCycle(self.lookAdNum, kVideosPerReward,
+                                 [&self] { self.GrantVideoReward(); });
+                  self.RefreshAdNum();
+                  GameAnalysis::VideoGold();
+                }),
+                [this] {
+                  CountVideo(AdCounter::SixHour);
+                  GrantVideoReward();
+                });
 }
 
 void StoreItem::BuyProduct() {
@@ -101,7 +107,8 @@ void StoreItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {
   if (ID == kAccelerationId) {
     SetFlag(SettingKeys::BuyAllGold);
     if (showTip)
-      if (Window_CW* box = Window_CW::OpenWindow()) box->ShowTip(LanguageManager::GetText("114"), LanguageManager::GetText("SYS1159"));
+      if (Window_CW* box = Window_CW::OpenWindow())
+        box->ShowTip(LanguageManager::GetText("114"), LanguageManager::GetText("SYS1159"));
     Hide();
     return;
   }

@@ -40,7 +40,8 @@ engine::Text* StoreItemBase::FindText(const std::string& path) const {
 
 namespace {
 void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+  for (size_t at = text.find(token); at != std::string::npos;
+       at = text.find(token, at + value.size()))
     text.replace(at, token.size(), value);
 }
 }  // namespace
@@ -91,11 +92,17 @@ void StoreItemBase::TickOffer(engine::Text* timeText, float& timeLeft) {
   timeText->set_text(Zelkor::SDK::Tools::GetTime(static_cast<int>(left)));
 }
 
-void StoreItemBase::Hide() { gameObject()->SetActive(false); }
+void StoreItemBase::Hide() {
+  gameObject()->SetActive(false);
+}
 
-bool StoreItemBase::Flag(const char* key) { return GameDataManager::GetSetttingData(key, false); }
+bool StoreItemBase::Flag(const char* key) {
+  return GameDataManager::GetSetttingData(key, false);
+}
 
-void StoreItemBase::SetFlag(const char* key) { GameDataManager::SaveSetting(key, "1"); }
+void StoreItemBase::SetFlag(const char* key) {
+  GameDataManager::SaveSetting(key, "1");
+}
 
 void StoreItemBase::TapVideoEntry(AdCounter counter, std::function<void(bool)> reward,
                                   std::function<void()> debugGrant) {
@@ -105,7 +112,8 @@ void StoreItemBase::TapVideoEntry(AdCounter counter, std::function<void(bool)> r
   const int count = sixHour ? GameDataManager::AdCount2() : GameDataManager::AdCount();
   const int max = sixHour ? GameDataManager::AdMaxCount1 : GameDataManager::AdMaxCount;
   auto limitBox = [sixHour] {
-    if (Window_CW* box = Window_CW::OpenWindow()) sixHour ? box->ShowAdEnough2() : box->ShowAdEnough();
+    if (Window_CW* box = Window_CW::OpenWindow())
+      sixHour ? box->ShowAdEnough2() : box->ShowAdEnough();
   };
   if (GameDataManager::IsDebugTest) {
     if (count <= max)
@@ -155,7 +163,8 @@ void StoreItemBase::BuyWithGold(int price) {
   BuyResult(true, grant, true);
 }
 
-std::function<void(bool)> StoreItemBase::WhileAlive(std::function<void(StoreItemBase&, bool)> step) {
+std::function<void(bool)> StoreItemBase::WhileAlive(
+    std::function<void(StoreItemBase&, bool)> step) {
   engine::Ref<StoreItemBase> self(this);
   return [self, step = std::move(step)](bool ok) {
     if (self) step(*self, ok);

@@ -68,4 +68,6 @@ int StoreItemTable::BuyNum(int id) {
   return it == rows.end() ? 0 : it->second;
 }
 
-void StoreItemTable::ResetForTests() { Cache().reset(); }
+void StoreItemTable::ResetForTests() {
+  Cache().reset();
+}

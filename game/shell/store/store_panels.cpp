@@ -27,19 +27,26 @@ void OpenAll(const std::vector<engine::Ref<T>>& items) {
 }  // namespace
 
 void StoreHpPanel::Bind(engine::TypeBuilder<StoreHpPanel>& b) {
-  b.Field("m_StoreHpItem", &StoreHpPanel::m_StoreHpItem).Field("m_GuideFreeItem", &StoreHpPanel::m_GuideFreeItem);
+  b.Field("m_StoreHpItem", &StoreHpPanel::m_StoreHpItem)
+      .Field("m_GuideFreeItem", &StoreHpPanel::m_GuideFreeItem);
 }
-void StoreHpPanel::Open() { OpenAll(m_StoreHpItem); }
+void StoreHpPanel::Open() {
+  OpenAll(m_StoreHpItem);
+}
 
 void StoreGoldPanel::Bind(engine::TypeBuilder<StoreGoldPanel>& b) {
   b.Field("m_StoreGoldItem", &StoreGoldPanel::m_StoreGoldItem);
 }
-void StoreGoldPanel::Open() { OpenAll(m_StoreGoldItem); }
+void StoreGoldPanel::Open() {
+  OpenAll(m_StoreGoldItem);
+}
 
 void StoreTipPanel::Bind(engine::TypeBuilder<StoreTipPanel>& b) {
   b.Field("m_StoreTipItem", &StoreTipPanel::m_StoreTipItem);
 }
-void StoreTipPanel::Open() { OpenAll(m_StoreTipItem); }
+void StoreTipPanel::Open() {
+  OpenAll(m_StoreTipItem);
+}
 
 void StoreTicketsPanel::Bind(engine::TypeBuilder<StoreTicketsPanel>& b) {
   b.Field("m_TicketsTipItem", &StoreTicketsPanel::m_TicketsTipItem)
@@ -48,23 +55,31 @@ void StoreTicketsPanel::Bind(engine::TypeBuilder<StoreTicketsPanel>& b) {
 }
 void StoreTicketsPanel::Open() {
   OpenAll(m_TicketsTipItem);
-  if (!m_TicketsTipItem.empty() && m_TicketsTipItem.front()) m_TicketsTipItem.front()->gameObject()->SetActive(false);
+  if (!m_TicketsTipItem.empty() && m_TicketsTipItem.front())
+    m_TicketsTipItem.front()->gameObject()->SetActive(false);
 }
 void StoreTicketsPanel::Btn_TipClick() {
   if (m_TipObj) m_TipObj->SetActive(true);
 }
 
 void StoreGiftPanel::Bind(engine::TypeBuilder<StoreGiftPanel>& b) {
-  b.Field("m_StoreItem", &StoreGiftPanel::m_StoreItem).Field("m_tipText", &StoreGiftPanel::m_tipText);
+  b.Field("m_StoreItem", &StoreGiftPanel::m_StoreItem)
+      .Field("m_tipText", &StoreGiftPanel::m_tipText);
 }
 void StoreGiftPanel::Awake() {
-  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &StoreGiftPanel::OnRefreshGiftAll),
-                                             this, NotificationName::RefreshGiftAll);
+  NotificationCenter::Instance().addObserver(
+      core::ObserverAction(this, &StoreGiftPanel::OnRefreshGiftAll), this,
+      NotificationName::RefreshGiftAll);
 }
-void StoreGiftPanel::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
-void StoreGiftPanel::OnRefreshGiftAll(const std::any&) { ShowOwnedNote(); }
+void StoreGiftPanel::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
+void StoreGiftPanel::OnRefreshGiftAll(const std::any&) {
+  ShowOwnedNote();
+}
 void StoreGiftPanel::ShowOwnedNote() {
-  if (m_tipText && GameDataManager::GetSetttingData(SettingKeys::BuyAllGift, false)) m_tipText->SetActive(true);
+  if (m_tipText && GameDataManager::GetSetttingData(SettingKeys::BuyAllGift, false))
+    m_tipText->SetActive(true);
 }
 void StoreGiftPanel::Open() {
   ShowOwnedNote();
@@ -72,10 +87,15 @@ void StoreGiftPanel::Open() {
 }
 
 void StoreFreePanel::Bind(engine::TypeBuilder<StoreFreePanel>& b) {
-  b.Field("m_FreeItem", &StoreFreePanel::m_FreeItem).Handler("OnValueVhanged", &StoreFreePanel::OnValueVhanged);
+  b.Field("m_FreeItem", &StoreFreePanel::m_FreeItem)
+      .Handler("OnValueVhanged", &StoreFreePanel::OnValueVhanged);
 }
-void StoreFreePanel::Open() { OpenAll(m_FreeItem); }
+void StoreFreePanel::Open() {
+  OpenAll(m_FreeItem);
+}
 void StoreFreePanel::ShowType(int type) {
-  if (type < 0 || type > 3 || type >= static_cast<int>(m_FreeItem.size()) || !m_FreeItem[type]) return;
-  if (auto* guide = m_FreeItem[type]->gameObject()->GetComponent<StoreFreeWeakGuide>()) guide->ShowWeakGuide();
+  if (type < 0 || type > 3 || type >= static_cast<int>(m_FreeItem.size()) || !m_FreeItem[type])
+    return;
+  if (auto* guide = m_FreeItem[type]->gameObject()->GetComponent<StoreFreeWeakGuide>())
+    guide->ShowWeakGuide();
 }

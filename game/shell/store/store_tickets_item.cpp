@@ -20,7 +20,9 @@ void StoreTicketsItem::Bind(engine::TypeBuilder<StoreTicketsItem>& b) {
   b.Field("m_Price", &StoreTicketsItem::m_Price);
 }
 
-void StoreTicketsItem::Update() { TickOffer(mTimeText.get(), m_TimeLeft); }
+void StoreTicketsItem::Update() {
+  TickOffer(mTimeText.get(), m_TimeLeft);
+}
 
 void StoreTicketsItem::Open() {
   mTitle = FindText("TitleText");
@@ -52,18 +54,17 @@ void StoreTicketsItem::GrantVideoReward() {
 }
 
 void StoreTicketsItem::ShowAd() {
-  TapVideoEntry(
-      AdCounter::Hourly,
-      WhileAlive([](StoreItemBase& base, bool ok) {
-        if (!ok) return;
-        auto& self = static_cast<StoreTicketsItem&>(base);
-        CountVideo(AdCounter::Hourly);
-        StepVideoCycle(self.lookAdNum, kVideosPerReward, [&self] { self.GrantVideoReward(); });
-        self.RefreshAdNum();
-        GameAnalysis::VideoGetTicket();
-      }),
-      // The debug mode counts nothing.
-      [this] { GrantVideoReward(); });
+  TapVideoEntry(AdCounter::Hourly, WhileAlive([](StoreItemBase& base, bool ok) {
+                  if (!ok) return;
+                  auto& self = static_cast<StoreTicketsItem&>(base);
+                  CountVideo(AdCounter::Hourly);
+                  StepVideoCycle(self.lookAdNum, kVideosPerReward,
+                                 [&self] { self.GrantVideoReward(); });
+                  self.RefreshAdNum();
+                  GameAnalysis::VideoGetTicket();
+                }),
+                // The debug mode counts nothing.
+                [this] { GrantVideoReward(); });
 }
 
 void StoreTicketsItem::BuyProduct() {

@@ -23,18 +23,23 @@ constexpr int kOfferId = 5;
 constexpr int kUnlimitedValue = 999999;
 }  // namespace
 
-void StoreTipItem::Bind(engine::TypeBuilder<StoreTipItem>& b) { b.Field("m_Price", &StoreTipItem::m_Price); }
+void StoreTipItem::Bind(engine::TypeBuilder<StoreTipItem>& b) {
+  b.Field("m_Price", &StoreTipItem::m_Price);
+}
 
 int StoreTipItem::VideosPerReward() {
   return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? 1 : 2;
 }
 
 void StoreTipItem::Awake() {
-  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &StoreTipItem::OnRefreshGiftAll),
-                                             this, NotificationName::RefreshGiftAll);
+  NotificationCenter::Instance().addObserver(
+      core::ObserverAction(this, &StoreTipItem::OnRefreshGiftAll), this,
+      NotificationName::RefreshGiftAll);
 }
 
-void StoreTipItem::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void StoreTipItem::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
 void StoreTipItem::Open() {
   mTitle = FindText("TitleText");
@@ -81,20 +86,19 @@ void StoreTipItem::GrantVideoReward() {
 }
 
 void StoreTipItem::ShowAd() {
-  TapVideoEntry(
-      AdCounter::Hourly,
-      WhileAlive([](StoreItemBase& base, bool ok) {
-        auto& self = static_cast<StoreTipItem&>(base);
-        if (ok) {
-          CountVideo(AdCounter::Hourly);
-          StepVideoCycle(self.lookAdNum, VideosPerReward(), [&self] { self.GrantVideoReward(); });
-          self.RefreshAdNum();
-        }
-        // Sent after every result, earned or not.
-        GameAnalysis::VideoGetTip();
-      }),
-      // The debug mode counts nothing.
-      [this] { GrantVideoReward(); });
+  TapVideoEntry(AdCounter::Hourly, WhileAlive([](StoreItemBase& base, bool ok) {
+                  auto& self = static_cast<StoreTipItem&>(base);
+                  if (ok) {
+                    CountVideo(AdCounter::Hourly);
+                    StepVideoCycle(self.lookAdNum, VideosPerReward(),
+                                   [&self] { self.GrantVideoReward(); });
+                    self.RefreshAdNum();
+                  }
+                  // Sent after every result, earned or not.
+                  GameAnalysis::VideoGetTip();
+                }),
+                // The debug mode counts nothing.
+                [this] { GrantVideoReward(); });
 }
 
 void StoreTipItem::BuyProduct() {

@@ -7,7 +7,9 @@
 
 namespace {
 constexpr int kUnlimitedValue = 999999;
-void Set(const char* key) { GameDataManager::SaveSetting(key, "1"); }
+void Set(const char* key) {
+  GameDataManager::SaveSetting(key, "1");
+}
 }  // namespace
 
 void Storefactory::UpdateData(const StoreGrant& grant) {
@@ -48,8 +50,8 @@ void Storefactory::UpdateData(const StoreGrant& grant) {
       Set(SettingKeys::BuyAllGold);
       break;
     case 20:
-      for (const char* flag :
-           {SettingKeys::BuyAllTip, SettingKeys::BuyAllGold, SettingKeys::BuyAllHP, SettingKeys::BuyAllGift})
+      for (const char* flag : {SettingKeys::BuyAllTip, SettingKeys::BuyAllGold,
+                               SettingKeys::BuyAllHP, SettingKeys::BuyAllGift})
         Set(flag);
       GameDataManager::set_TipNum(kUnlimitedValue);
       GameDataManager::set_HP(kUnlimitedValue);

@@ -33,8 +33,12 @@ class SignInTest : public StoreTest {
     EXPECT_NE(gift, nullptr);
     return gift;
   }
-  static bool Claimed(Window_Gift* g, int day) { return g->mItems[day]->m_ImageGet->gameObject()->activeSelf(); }
-  static bool Claimable(Window_Gift* g, int day) { return g->mItems[day]->m_CanGetImg->gameObject()->activeSelf(); }
+  static bool Claimed(Window_Gift* g, int day) {
+    return g->mItems[day]->m_ImageGet->gameObject()->activeSelf();
+  }
+  static bool Claimable(Window_Gift* g, int day) {
+    return g->mItems[day]->m_CanGetImg->gameObject()->activeSelf();
+  }
   static int ClaimedDays(Window_Gift* g) {
     int n = 0;
     for (int d = 0; d < 7; ++d) n += Claimed(g, d);
@@ -50,7 +54,8 @@ class SignInTest : public StoreTest {
     return sprite ? sprite->name : "";
   }
   static int Events(const std::string& id) {
-    return static_cast<int>(std::count_if(TalkingDataGA::eventCache.begin(), TalkingDataGA::eventCache.end(),
+    return static_cast<int>(std::count_if(TalkingDataGA::eventCache.begin(),
+                                          TalkingDataGA::eventCache.end(),
                                           [&](const auto& e) { return e.eventId == id; }));
   }
 };

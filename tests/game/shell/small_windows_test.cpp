@@ -34,12 +34,14 @@ class SmallWindowsTest : public StoreTest {
 
 TEST_F(SmallWindowsTest, EveryBoundFieldOfTheLayoutsIsThere) {
   auto* s = Open<Window_Setting>(WindowName::Window_Setting);
-  EXPECT_TRUE(s->m_TitleText && s->m_LanguageTitleText && s->m_LanguageText && s->m_SoundTitleText &&
-              s->m_SoundText && s->m_MaskTrans && s->m_LanguageBgTrans && s->m_MoreGameGo && s->m_LinkGo &&
-              s->m_NotfGo && s->m_LanguageObj && s->m_MailObj && s->m_PrivateObj && s->m_NotAword);
+  EXPECT_TRUE(s->m_TitleText && s->m_LanguageTitleText && s->m_LanguageText &&
+              s->m_SoundTitleText && s->m_SoundText && s->m_MaskTrans && s->m_LanguageBgTrans &&
+              s->m_MoreGameGo && s->m_LinkGo && s->m_NotfGo && s->m_LanguageObj && s->m_MailObj &&
+              s->m_PrivateObj && s->m_NotAword);
   auto* m = Open<Window_MoreGame>(WindowName::Window_MoreGame);
-  EXPECT_TRUE(m->m_ItemGooglePlayParent && m->m_ItemTapTapParent && m->m_ItemM3839Parent && m->m_ItemIOSParent &&
-              m->m_ItemM4399Parent && m->m_BgImage1 && m->m_BgImage2 && m->m_CursorTran && m->m_DownImage);
+  EXPECT_TRUE(m->m_ItemGooglePlayParent && m->m_ItemTapTapParent && m->m_ItemM3839Parent &&
+              m->m_ItemIOSParent && m->m_ItemM4399Parent && m->m_BgImage1 && m->m_BgImage2 &&
+              m->m_CursorTran && m->m_DownImage);
   auto* e = Open<Window_End>(WindowName::Window_End);
   EXPECT_TRUE(e->m_Obj1 && e->m_Obj2 && e->m_Obj3 && e->m_Content && e->m_CloseBtn);
   EXPECT_FALSE(e->m_CloseBtn->activeSelf());
@@ -128,8 +130,8 @@ TEST_F(SmallWindowsTest, MoreGamesOpensThePageNotTheCarousel) {
   EXPECT_EQ(Window_MoreGame::OpenWindow(), nullptr);
   EXPECT_EQ(WindowManager::Instance()->FindWindow(WindowName::Window_MoreGame), nullptr);
   const std::string url = GameFactory::MoreGameUrl(ZSDK::ChannelName());
-  EXPECT_EQ(engine::Application::OpenedUrls(), url.empty() ? std::vector<std::string>{}
-                                                            : std::vector<std::string>{url});
+  EXPECT_EQ(engine::Application::OpenedUrls(),
+            url.empty() ? std::vector<std::string>{} : std::vector<std::string>{url});
   // The addresses by channel; a channel without one opens nothing.
   EXPECT_FALSE(GameFactory::MoreGameUrl("GooglePlay").empty());
   EXPECT_FALSE(GameFactory::LinkUrl("IOS_Free").empty());

@@ -6,7 +6,8 @@ namespace shell_testing {
 
 namespace {
 void ReplaceAll(std::string& text, const std::string& token, const std::string& value) {
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+  for (size_t at = text.find(token); at != std::string::npos;
+       at = text.find(token, at + value.size()))
     text.replace(at, token.size(), value);
 }
 
@@ -15,7 +16,8 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& path) {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    std::string name =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     engine::GameObject* next = at->FindChild(name);
     at = next ? next : engine::GameObject::Create(name, at);
     if (slash == std::string::npos) break;
@@ -44,7 +46,8 @@ void StoreTest::TearDown() {
 
 engine::GameObject* StoreTest::NewEntryObject(int id, bool offer) {
   engine::GameObject* o = engine::GameObject::Create("Entry" + std::to_string(id));
-  std::vector<std::string> texts = {"TitleText", "Image/TitleText2", "BtnBuy/MoneyText", "AdText", "Tag/TagText"};
+  std::vector<std::string> texts = {"TitleText", "Image/TitleText2", "BtnBuy/MoneyText", "AdText",
+                                    "Tag/TagText"};
   if (offer) texts.push_back("TimeText");
   for (const auto& path : texts) Child(o, path)->AddComponent<engine::Text>();
   Child(o, "BtnBuy/Image")->AddComponent<engine::Image>();

@@ -17,7 +17,9 @@
 
 namespace shell_testing {
 
-inline std::string T(const std::string& id) { return LanguageManager::GetText(id); }
+inline std::string T(const std::string& id) {
+  return LanguageManager::GetText(id);
+}
 // The text of an id with "{0}" (and "{1}") replaced.
 std::string Fmt(const std::string& id, int a);
 std::string Fmt(const std::string& id, int a, int b);
@@ -37,7 +39,9 @@ class StoreTest : public ScreenTest {
     item->Open();
     return item;
   }
-  static void Tap(StoreItemBase* item) { item->gameObject()->GetComponent<engine::Button>()->onClick.Invoke(); }
+  static void Tap(StoreItemBase* item) {
+    item->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+  }
   static std::string TextOf(StoreItemBase* item, const std::string& path);
   static bool Shown(StoreItemBase* item) { return item->gameObject()->activeSelf(); }
 

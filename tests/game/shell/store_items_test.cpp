@@ -5,7 +5,6 @@
 #include "core/events/notification_center.h"
 #include "core/zelkor_tools_time.h"
 #include "engine/application.h"
-#include "sdk/ad_manager.h"
 #include "game/shell/store/store_gift_item.h"
 #include "game/shell/store/store_hp_item.h"
 #include "game/shell/store/store_item.h"
@@ -13,12 +12,15 @@
 #include "game/shell/store/store_tickets_item.h"
 #include "game/shell/store/store_tip_item.h"
 #include "game/state/setting_keys.h"
+#include "sdk/ad_manager.h"
 #include "store_fixture.h"
 
 namespace shell_testing {
 namespace {
 
-bool Flag(const char* key) { return GameDataManager::GetSetttingData(key, false); }
+bool Flag(const char* key) {
+  return GameDataManager::GetSetttingData(key, false);
+}
 
 class StoreItemsTest : public StoreTest {
  public:
@@ -30,8 +32,8 @@ struct VideoCase {
   engine::RuntimePlatform platform;
   std::function<StoreItemBase*(StoreItemsTest&)> make;
   int videosPerReward;
-  std::function<int()> reward;           // the counter the reward raises
-  std::function<int()> adCounter;        // the video counter it uses
+  std::function<int()> reward;             // the counter the reward raises
+  std::function<int()> adCounter;          // the video counter it uses
   std::function<std::string(int)> adText;  // the ad text with n videos to go
   std::function<std::string()> rewardBox;
 };
@@ -42,9 +44,9 @@ TEST_F(StoreItemsTest, VideosPerRewardAndTheCountersTheyRaise) {
       {"hints", engine::RuntimePlatform::Android, tip, 2, [] { return GameDataManager::TipNum(); },
        [] { return GameDataManager::AdCount(); }, [](int n) { return Fmt("SYS1034", n); },
        [] { return Fmt("SYS1055", 1); }},
-      {"hints on iOS", engine::RuntimePlatform::IPhonePlayer, tip, 1, [] { return GameDataManager::TipNum(); },
-       [] { return GameDataManager::AdCount(); }, [](int n) { return Fmt("SYS1034", n); },
-       [] { return Fmt("SYS1055", 1); }},
+      {"hints on iOS", engine::RuntimePlatform::IPhonePlayer, tip, 1,
+       [] { return GameDataManager::TipNum(); }, [] { return GameDataManager::AdCount(); },
+       [](int n) { return Fmt("SYS1034", n); }, [] { return Fmt("SYS1055", 1); }},
       {"tickets", engine::RuntimePlatform::Android,
        [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreTicketsItem>(-1); }, 3,
        [] { return GameDataManager::Tickets(); }, [] { return GameDataManager::AdCount(); },
@@ -148,7 +150,8 @@ TEST_F(StoreItemsTest, NoVideoReadyOrClosedEarlyCountsAndGrantsNothing) {
 
 TEST_F(StoreItemsTest, HourlyCounterAtItsMaximumShowsTheHourlyBox) {
   GameDataManager::set_AdCount(GameDataManager::AdMaxCount);
-  for (StoreItemBase* item : std::vector<StoreItemBase*>{MakeEntry<StoreTipItem>(-1), MakeEntry<StoreTicketsItem>(-1)}) {
+  for (StoreItemBase* item :
+       std::vector<StoreItemBase*>{MakeEntry<StoreTipItem>(-1), MakeEntry<StoreTicketsItem>(-1)}) {
     CloseBox();
     Tap(item);
     Window_CW* box = OpenBox();
@@ -220,7 +223,8 @@ TEST_F(StoreItemsTest, OfferCountsFromTheInstallNotFromTheStart) {
   GameDataManager::SaveSetting(SettingKeys::InstallTime, std::to_string(now - 100));
   StoreGiftItem* gift = MakeEntry<StoreGiftItem>(20, true);
   Frames(1);
-  EXPECT_EQ(TextOf(gift, "TimeText"), Zelkor::SDK::Tools::GetTime(static_cast<int>(14400 - 100 - (Now() - now))));
+  EXPECT_EQ(TextOf(gift, "TimeText"),
+            Zelkor::SDK::Tools::GetTime(static_cast<int>(14400 - 100 - (Now() - now))));
 }
 
 TEST_F(StoreItemsTest, GiftPackGrantsEverythingAndHidesTheOwnedEntries) {
@@ -265,10 +269,14 @@ TEST_F(StoreItemsTest, GoldAndTicketGrantsOfNothingDoNothing) {
     int id;
   };
   const std::vector<Case> cases = {
-      {"gold pack", [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(13); }, 13},
-      {"first gold pack", [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(12); }, 12},
-      {"acceleration", [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(19); }, 19},
-      {"ticket pack", [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreTicketsItem>(17); }, 17},
+      {"gold pack", [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(13); },
+       13},
+      {"first gold pack",
+       [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(12); }, 12},
+      {"acceleration",
+       [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreItem>(19); }, 19},
+      {"ticket pack",
+       [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreTicketsItem>(17); }, 17},
   };
   GameDataManager::set_Gold(40);
   GameDataManager::set_Tickets(2);

@@ -26,8 +26,9 @@ class StoreWindowTest : public StoreTest {
     return store;
   }
   static engine::GameObject* Page(Window_Store* s, int i) {
-    engine::GameObject* pages[] = {s->m_BuyHPPanel.get(), s->m_BuyGoldPanel.get(), s->m_BuyTipPanel.get(),
-                                   s->m_BuyTicketPanel.get(), s->m_BuyGiftPanel.get()};
+    engine::GameObject* pages[] = {s->m_BuyHPPanel.get(), s->m_BuyGoldPanel.get(),
+                                   s->m_BuyTipPanel.get(), s->m_BuyTicketPanel.get(),
+                                   s->m_BuyGiftPanel.get()};
     return pages[i];
   }
   static int ShownPage(Window_Store* s) {
@@ -50,7 +51,8 @@ class StoreWindowTest : public StoreTest {
 TEST_F(StoreWindowTest, EveryBoundFieldOfTheLayoutIsThere) {
   Window_Store* s = Store();
   for (int i = 0; i < 5; ++i) EXPECT_NE(Page(s, i), nullptr) << i;
-  EXPECT_TRUE(s->m_FreePanel && s->m_FreeGo && s->m_OtherGo && s->m_GiftImage && s->m_AppraiseObj && s->m_GoldCount);
+  EXPECT_TRUE(s->m_FreePanel && s->m_FreeGo && s->m_OtherGo && s->m_GiftImage && s->m_AppraiseObj &&
+              s->m_GoldCount);
   ASSERT_EQ(s->m_Toggle.size(), 5u);
   for (auto& t : s->m_Toggle) EXPECT_TRUE(t);
   auto* hp = Page(s, 0)->GetComponent<StoreHpPanel>();
@@ -147,7 +149,10 @@ TEST_F(StoreWindowTest, FreeChannelsPointAtTheFreeEntryInsteadOfATab) {
   EXPECT_FALSE(s->m_OtherGo->activeSelf());
   Frames(1);
   auto hand = [&](int i) {
-    return s->m_FreePanel->m_FreeItem[i]->gameObject()->GetComponent<StoreFreeWeakGuide>()->m_WeakGuide->activeSelf();
+    return s->m_FreePanel->m_FreeItem[i]
+        ->gameObject()
+        ->GetComponent<StoreFreeWeakGuide>()
+        ->m_WeakGuide->activeSelf();
   };
   s->OpenType(2);
   EXPECT_EQ(s->toggleIndex, -1);

@@ -10,8 +10,9 @@
 namespace shell_testing {
 namespace {
 
-const char* const kFlags[] = {SettingKeys::BuyAllTip,     SettingKeys::BuyAllGold,   SettingKeys::BuyAllHP,
-                              SettingKeys::BuyAllGift,    SettingKeys::BuyAllTickets, SettingKeys::FirstBuyGold,
+const char* const kFlags[] = {SettingKeys::BuyAllTip,       SettingKeys::BuyAllGold,
+                              SettingKeys::BuyAllHP,        SettingKeys::BuyAllGift,
+                              SettingKeys::BuyAllTickets,   SettingKeys::FirstBuyGold,
                               SettingKeys::BuyTipPromotion, SettingKeys::BuyPromotion};
 
 class StorefactoryTest : public StoreTest {};
@@ -37,9 +38,14 @@ TEST_F(StorefactoryTest, EachIdGrantsItsGoodsWithoutBoxOrGold) {
       {17, 2, 4, 50, 3, 100, {}},
       {18, 6, 4, 50, 7, 100, {}},
       {19, 1, 4, 50, 1, 100, {SettingKeys::BuyAllGold}},
-      {20, 999999, U, 50, 999999, U,
-       {SettingKeys::BuyAllTip, SettingKeys::BuyAllGold, SettingKeys::BuyAllHP, SettingKeys::BuyAllGift,
-        SettingKeys::BuyAllTickets}},
+      {20,
+       999999,
+       U,
+       50,
+       999999,
+       U,
+       {SettingKeys::BuyAllTip, SettingKeys::BuyAllGold, SettingKeys::BuyAllHP,
+        SettingKeys::BuyAllGift, SettingKeys::BuyAllTickets}},
       {3, 50, 4, 50, 1, 100, {}},
       {21, 50, 4, 50, 1, 100, {}},
   };
