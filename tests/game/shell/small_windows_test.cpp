@@ -6,6 +6,8 @@
 #include "engine/sprite.h"
 #include "game/investigation/game_factory.h"
 #include "game/shell/end_panel.h"
+#include "game/shell/init_panel.h"
+#include "game/shell/ui_root.h"
 #include "game/shell/window_end.h"
 #include "game/shell/window_link.h"
 #include "game/shell/window_more_game.h"
@@ -219,6 +221,26 @@ TEST_F(SmallWindowsTest, EndPanelVideoReplaysTheRewardStepFromBefore) {
   auto* panel = o->AddComponent<EndPanel>();
   panel->Btn_LockVideo();
   EXPECT_EQ(steps, 2);
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(SmallWindowsTest, HomeLeavesTheReplayAndGoesToTheRoomWithTheTitleGone) {
+  ASSERT_TRUE(StepUntil(
+      [] { return WindowManager::Instance()->FindWindow(WindowName::Window_Start) != nullptr; }));
+  GameDataManager::set_IsNarrativeOk(true);
+  GameDataManager::Instance().isCaseBackGame = true;
+  auto* s = Window_Setting::OpenWindow();
+  s->Btn_Home();
+  EXPECT_FALSE(s->IsOpen);
+  EXPECT_FALSE(GameDataManager::Instance().isCaseBackGame);
+  ASSERT_TRUE(StepUntil([] { return InitPanel::Instance()->m_DetectivePanel->IsOpen; }));
+  EXPECT_EQ(WindowManager::Instance()->FindWindow(WindowName::Window_Start), nullptr);
+  EXPECT_FALSE(root().m_AllMaskImage->gameObject()->activeSelf());
 }
 
 }  // namespace
