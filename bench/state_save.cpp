@@ -2,6 +2,7 @@
 // save of 60 clues, written through FileManager, against writing the same
 // plain bytes with the same temporary file and rename.
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <filesystem>
 #include <string>
@@ -18,16 +19,24 @@
 
 namespace {
 
-std::string Folder() {
-  static std::string folder = [] {
-    auto dir =
-        std::filesystem::temp_directory_path() / ("zk_bench_state_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    engine::Application::Facts().persistentDataPath = dir.string();
+// A folder of the run's own, removed when the program ends.
+struct BenchFolder {
+  BenchFolder() {
+    path = (std::filesystem::temp_directory_path() / fmt::format("zk_bench_state_{}", getpid())).string();
+    std::filesystem::create_directories(path);
+    engine::Application::Facts().persistentDataPath = path;
     engine::Debug::SetEcho(false);
-    return dir.string();
-  }();
-  return folder;
+  }
+  ~BenchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
+std::string Folder() {
+  static BenchFolder folder;
+  return folder.path;
 }
 
 std::string SettingText() {
@@ -59,7 +68,7 @@ void Cipher(benchmark::State& state, const std::string& name, const std::string&
 
 void Plain(benchmark::State& state, const std::string& name, const std::string& text) {
   std::string path = Folder() + "//" + name + ".plain";
-  for (auto _ : state) benchmark::DoNotOptimize(engine::WriteFileAtomic(path, text));
+  for (auto _ : state) benchmark::DoNotOptimize(engine::TryWriteFileAtomic(path, text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 

@@ -6,22 +6,9 @@
 #include "engine/debug.h"
 #include "engine/guard.h"
 #include "engine/runtime.h"
+#include "engine/text_parse.h"
 
 namespace engine {
-
-namespace {
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
-}  // namespace
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
   std::unique_ptr<GameObject> object(new GameObject());

@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/guard.h"
+#include "engine/text_parse.h"
 
 namespace engine {
 
@@ -146,26 +147,11 @@ bool ReadFloats(const nlohmann::json& j, float* out, size_t min_count, size_t ma
   return true;
 }
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 bool ReadColor(const nlohmann::json& j, Color& out) {
   if (j.is_string()) {
-    const std::string& s = j.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float parts[4] = {1, 1, 1, 1};
-    for (size_t i = 1, k = 0; i < s.size(); i += 2, ++k) {
-      int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-      if (hi < 0 || lo < 0) return false;
-      parts[k] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {parts[0], parts[1], parts[2], parts[3]};
+    std::optional<Color> parsed = ParseHexColor(j.get_ref<const std::string&>());
+    if (!parsed) return false;
+    out = *parsed;
     return true;
   }
   float parts[4] = {1, 1, 1, 1};

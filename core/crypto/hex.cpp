@@ -1,15 +1,8 @@
 #include "core/crypto/hex.h"
 
-namespace core {
+#include "engine/text_parse.h"
 
-namespace {
-int Digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+namespace core {
 
 std::string HexEncode(std::string_view bytes) {
   static constexpr char kDigits[] = "0123456789abcdef";
@@ -27,8 +20,8 @@ std::optional<std::string> HexDecode(std::string_view text) {
   std::string out;
   out.reserve(text.size() / 2);
   for (size_t i = 0; i < text.size(); i += 2) {
-    int hi = Digit(text[i]);
-    int lo = Digit(text[i + 1]);
+    int hi = engine::HexDigit(text[i]);
+    int lo = engine::HexDigit(text[i + 1]);
     if (hi < 0 || lo < 0) return std::nullopt;
     out += static_cast<char>(hi * 16 + lo);
   }

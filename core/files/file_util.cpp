@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/files/atomic_write.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"
@@ -31,7 +30,14 @@ std::optional<std::string> WriteWithFolder(const std::string& path, const std::s
   const std::string folder = path.substr(0, slash);
   if (!folder.empty()) fs::create_directories(folder, ec);
   if (ec) return "cannot create folder " + folder + ": " + ec.message();
-  return core::WriteFileReplacing(path, data);
+  return engine::TryWriteFileAtomic(path, data);
+}
+
+// Copies through a temporary file too, so a cut copy never replaces a file.
+std::optional<std::string> CopyFileReplacing(const std::string& source, const std::string& target) {
+  std::optional<std::string> bytes = engine::ReadFile(source);
+  if (!bytes) return "cannot read " + source;
+  return engine::TryWriteFileAtomic(target, *bytes);
 }
 
 bool IsAndroidRes(const fs::path& dir, const fs::path& sub) {
@@ -197,7 +203,7 @@ bool FileUtil::CopyFolder(const std::string& sourcePath, const std::string& dest
     const fs::path target = fs::path(destPath) / entry.path().filename();
     if (entry.is_directory(ec)) {
       if (CopyChildFolder) ok = CopyFolder(entry.path().string(), target.string(), true) && ok;
-    } else if (auto failure = core::CopyFileReplacing(entry.path().string(), target.string())) {
+    } else if (auto failure = CopyFileReplacing(entry.path().string(), target.string())) {
       Warn(*failure);
       ok = false;
     }
@@ -219,7 +225,7 @@ bool FileUtil::CopyFile(const std::string& sourceFileName, const std::string& de
     Warn("cannot copy over existing " + destFileName);
     return false;
   }
-  if (auto failure = core::CopyFileReplacing(sourceFileName, destFileName)) {
+  if (auto failure = CopyFileReplacing(sourceFileName, destFileName)) {
     Warn(*failure);
     return false;
   }
@@ -239,7 +245,7 @@ void FileUtil::CopyDir(const std::string& srcPath, const std::string& aimPath) {
     const std::string name = entry.path().filename().string();
     if (entry.is_directory(ec)) {
       CopyDir(entry.path().string(), aim + name);
-    } else if (core::CopyFileReplacing(entry.path().string(), aim + name)) {
+    } else if (CopyFileReplacing(entry.path().string(), aim + name)) {
       engine::Debug::LogWarning("无法复制!");
       return;
     }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "core/files/atomic_write.h"
 #include "core/files/file_util.h"
 #include "engine/debug.h"
 #include "engine/file_io.h"
@@ -15,7 +14,7 @@ bool FileUtils::WriteFile(const std::string& FileName, const std::string& Text) 
     engine::Debug::LogError("refused file name outside the data folder: " + FileName);
     return false;
   }
-  if (auto failure = core::WriteFileReplacing(*path, "\xEF\xBB\xBF" + Text)) {
+  if (auto failure = engine::TryWriteFileAtomic(*path, "\xEF\xBB\xBF" + Text)) {
     engine::Debug::LogError(*failure);
     return false;
   }

@@ -4,16 +4,11 @@
 #include <cctype>
 #include <map>
 
+#include "engine/text_parse.h"
+
 namespace core {
 
 namespace {
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 const std::map<std::string, std::string>& Names() {
   static const std::map<std::string, std::string> names{
@@ -37,15 +32,7 @@ std::optional<engine::Color> ParseHtmlColor(const std::string& text) {
     if (it == Names().end()) return std::nullopt;
     t = it->second;
   }
-  if (t.size() != 7 && t.size() != 9) return std::nullopt;
-  float channels[4] = {1, 1, 1, 1};
-  for (size_t i = 0; i + 1 < t.size(); i += 2) {
-    int hi = HexDigit(t[i + 1]);
-    int lo = i + 2 < t.size() ? HexDigit(t[i + 2]) : -1;
-    if (hi < 0 || lo < 0) return std::nullopt;
-    channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-  }
-  return engine::Color{channels[0], channels[1], channels[2], channels[3]};
+  return engine::ParseHexColor(t);
 }
 
 }  // namespace core

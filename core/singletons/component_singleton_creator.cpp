@@ -3,6 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/text_parse.h"
+
 namespace Zelkor::Core {
 
 namespace {
@@ -11,18 +13,6 @@ bool ObjectDying(const engine::GameObject* o) {
   for (; o; o = o->parent())
     if (!o->IsAlive() || o->IsBeingDestroyed()) return true;
   return false;
-}
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
 }
 
 engine::GameObject* FindActiveByName(std::string_view name) {
@@ -69,7 +59,7 @@ engine::GameObject* ComponentSingletonCreator::FindObject(std::string_view path,
 engine::GameObject* ComponentSingletonCreator::FindObject(engine::GameObject* root,
                                                           std::string_view subPath, int index,
                                                           bool build, bool dontDestroy) {
-  std::vector<std::string_view> parts = SplitPath(subPath);
+  std::vector<std::string_view> parts = engine::SplitPath(subPath);
   engine::GameObject* current = root;
   for (size_t i = static_cast<size_t>(index < 0 ? 0 : index); i < parts.size(); ++i) {
     const bool first = current == nullptr;

@@ -49,6 +49,8 @@ void DelayCallAction::RemoveUpdateAction(const std::string& name) {
         e.action = nullptr;
         removedDuringPass = true;
       }
+    // One added earlier in this pass never starts.
+    std::erase_if(updateActionsTempDic, [&](const Entry& e) { return e.name == name; });
     return;
   }
   std::erase_if(updateActions, [&](const Entry& e) { return e.name == name; });

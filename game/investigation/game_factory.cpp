@@ -26,7 +26,8 @@ bool GameFactory::CanCloseCase() {
     engine::Debug::LogError("当前关卡结案流程数据为空 CloseCaseInfo is  null");
     return false;
   }
-  if (MissionManager::nowMissionName == MissionName::Mission1 && !GameDataManager::IsCloseCaseOK_1())
+  if (MissionManager::nowMissionName == MissionName::Mission1 &&
+      !GameDataManager::IsCloseCaseOK_1())
     return data.IsMissionGuessVerify("G1001") && data.IsMissionGuessVerify("G1002");
   bool any = false;
   for (auto& step : info->Flows) {
@@ -59,7 +60,8 @@ void GameFactory::ShowRewardAd(std::function<void(bool)> callback) {
     AdManager::ShowRewardAdConfig(std::move(callback));
     return;
   }
-  if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1110"));
+  if (UIRoot* root = UIRoot::Instance())
+    root->ShowFloatingText(LanguageManager::GetText("SYS1110"));
 }
 
 namespace {
@@ -110,8 +112,7 @@ void GameFactory::OpenMoreGame() {
 }
 
 void GameFactory::StartChat(const std::string& ParagraphId,
-                            std::function<void(const std::string&)> FinishedCallBack,
-                            bool IsSave) {
+                            std::function<void(const std::string&)> FinishedCallBack, bool IsSave) {
   // No dialogue window is built yet: the paragraph counts as one without
   // lines, which ends at once.
   engine::Debug::LogError("chat " + ParagraphId + " has no lines to play");

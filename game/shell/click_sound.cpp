@@ -11,7 +11,9 @@ void ClickSound::Bind(engine::TypeBuilder<ClickSound>& b) {
       .Field("m_BgSoundName", &ClickSound::m_BgSoundName);
 }
 
-void ClickSound::OnPointerClick(engine::PointerEventData&) { Click(); }
+void ClickSound::OnPointerClick(engine::PointerEventData&) {
+  Click();
+}
 
 void ClickSound::Click() {
   SoundManager::Instance()->PlayEffect(m_EffectSoundName);

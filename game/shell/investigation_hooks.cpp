@@ -26,5 +26,6 @@ void OpenAnalyzeThroughHook(int tab, int guideType) {
   if (Investigation().OpenAnalyze)
     Investigation().OpenAnalyze(tab, guideType);
   else
-    engine::Debug::LogWarning("no investigation window: tab " + std::to_string(tab) + " is not shown");
+    engine::Debug::LogWarning("no investigation window: tab " + std::to_string(tab) +
+                              " is not shown");
 }

@@ -19,7 +19,7 @@ engine::Ref<SoundManager> g_instance;
 
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name) {
   return AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds,
-                                                                      name);
+                                                                     name);
 }
 }  // namespace
 
@@ -32,9 +32,13 @@ SoundManager* SoundManager::Instance() {
   return g_instance.get();
 }
 
-bool SoundManager::Exists() { return static_cast<bool>(g_instance); }
+bool SoundManager::Exists() {
+  return static_cast<bool>(g_instance);
+}
 
-bool SoundManager::SoundOn() { return GameDataManager::IsOpenSound(); }
+bool SoundManager::SoundOn() {
+  return GameDataManager::IsOpenSound();
+}
 
 void SoundManager::EnsureSources() {
   auto make = [this](bool loop) {
@@ -94,7 +98,9 @@ std::shared_ptr<engine::AudioClip> SoundManager::MusicClip(const std::string& na
   return clip;
 }
 
-void SoundManager::PlayBGM(SoundName name, bool isLoop) { PlayMusic(SoundNameText(name), isLoop); }
+void SoundManager::PlayBGM(SoundName name, bool isLoop) {
+  PlayMusic(SoundNameText(name), isLoop);
+}
 
 void SoundManager::PlayBGM(const std::string& SoundName, bool isLoop) {
   engine::Debug::Log("PlayBGM--->" + SoundName);
@@ -184,7 +190,9 @@ void SoundManager::LoadDetectiveBGM() {
   for (int i = 1; i <= 5; ++i) MusicClip("zhentanshi" + std::to_string(i));
 }
 
-void SoundManager::PlayEffect(SoundName name) { PlayEffect(SoundNameText(name)); }
+void SoundManager::PlayEffect(SoundName name) {
+  PlayEffect(SoundNameText(name));
+}
 
 void SoundManager::PlayEffect(const std::string& SoundName) {
   ++effectCount;
@@ -201,6 +209,10 @@ void SoundManager::PlayEffect(const std::string& SoundName) {
   if (clip) m_ASEffect->PlayOneShot(clip);
 }
 
-void SoundManager::PlayClickEffect() { PlayEffect(SoundName::button); }
+void SoundManager::PlayClickEffect() {
+  PlayEffect(SoundName::button);
+}
 
-void SoundManager::PlayClick() { Instance()->PlayClickEffect(); }
+void SoundManager::PlayClick() {
+  Instance()->PlayClickEffect();
+}

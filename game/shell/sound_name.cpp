@@ -4,15 +4,15 @@
 
 namespace {
 constexpr std::array<const char*, kSoundNameCount> kNames = {
-    "none",           "start_s",         "dierole_s",     "closecase_s",   "closecasesuc_s",
-    "M1M2Narrative",  "M3Narrative_s",   "M3DownLow",     "M3UpLou",       "talkabout",
-    "escape",         "comedy",          "Home_s",        "zhentanshi1",   "zhentanshi2",
-    "zhentanshi3",    "zhentanshi4",     "zhentanshi5",   "mobilephone_e", "telephone_e",
-    "clickdoor_e",    "showguessSuc_e",  "showguessFail_e", "closecasefail_e", "getGuess_e",
-    "unLock_e",       "validatfail_e",   "GuessSuc_e",    "casefiling_e",  "shake_e",
-    "stamp_e",        "kickDoor",        "openDoor_e",    "alreadyGet_e",  "needAsk_e",
-    "stopcar_e",      "validationimg_e", "showguess_e",   "button",        "pickup",
-    "gunShot",        "jingdi"};
+    "none",          "start_s",         "dierole_s",       "closecase_s",     "closecasesuc_s",
+    "M1M2Narrative", "M3Narrative_s",   "M3DownLow",       "M3UpLou",         "talkabout",
+    "escape",        "comedy",          "Home_s",          "zhentanshi1",     "zhentanshi2",
+    "zhentanshi3",   "zhentanshi4",     "zhentanshi5",     "mobilephone_e",   "telephone_e",
+    "clickdoor_e",   "showguessSuc_e",  "showguessFail_e", "closecasefail_e", "getGuess_e",
+    "unLock_e",      "validatfail_e",   "GuessSuc_e",      "casefiling_e",    "shake_e",
+    "stamp_e",       "kickDoor",        "openDoor_e",      "alreadyGet_e",    "needAsk_e",
+    "stopcar_e",     "validationimg_e", "showguess_e",     "button",          "pickup",
+    "gunShot",       "jingdi"};
 }  // namespace
 
 std::string SoundNameText(SoundName name) {

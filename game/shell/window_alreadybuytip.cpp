@@ -74,7 +74,9 @@ void Window_AlreadyBuyTip::Awake() {
     initPos = rect->anchoredPosition() + engine::Vector2{0, 50};
 }
 
-void Window_AlreadyBuyTip::Init(WindowName Name) { WindowBase::Init(Name); }
+void Window_AlreadyBuyTip::Init(WindowName Name) {
+  WindowBase::Init(Name);
+}
 
 void Window_AlreadyBuyTip::SetShown(engine::GameObject* object, bool shown) {
   if (object && object->activeSelf() != shown) object->SetActive(shown);
@@ -92,10 +94,17 @@ void Window_AlreadyBuyTip::ShowPanels(bool tips, bool first, bool none) {
 
 void Window_AlreadyBuyTip::OpenPanel(int type) {
   switch (static_cast<TipPanelType>(type)) {
-    case TipPanelType::AlreadyBuy: ShowPanels(true, false, false); break;
-    case TipPanelType::FirstBuy: ShowPanels(false, true, false); break;
-    case TipPanelType::NoCanBuy: ShowPanels(false, false, true); break;
-    default: break;
+    case TipPanelType::AlreadyBuy:
+      ShowPanels(true, false, false);
+      break;
+    case TipPanelType::FirstBuy:
+      ShowPanels(false, true, false);
+      break;
+    case TipPanelType::NoCanBuy:
+      ShowPanels(false, false, true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -216,8 +225,8 @@ void Window_AlreadyBuyTip::ShowImage(int index) {
   if (index < 0 || index >= static_cast<int>(nowMisAreadyBuyTipIDs.size())) return;
   nowIndex = index;
   const std::string& id = nowMisAreadyBuyTipIDs[index];
-  auto row = GameDataManager::tipData ? GameDataManager::tipData->GetTipInfoByID(std::stoi(id))
-                                      : nullptr;
+  auto row =
+      GameDataManager::tipData ? GameDataManager::tipData->GetTipInfoByID(std::stoi(id)) : nullptr;
   SetShown(m_AlreadyGetImg.get(), row && IsTipDone(row->condition));
   if (m_TipImage) {
     std::shared_ptr<engine::Sprite> sprite;
@@ -341,7 +350,8 @@ void Window_AlreadyBuyTip::OnBtnBuyPuzzles() {
 
 void Window_AlreadyBuyTip::Btn_GoClue() {
   if (GameDataManager::Instance().IsMissionClueAnalyzeAll()) {
-    if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1111"));
+    if (UIRoot* root = UIRoot::Instance())
+      root->ShowFloatingText(LanguageManager::GetText("SYS1111"));
     return;
   }
   OpenAnalyzeThroughHook(1, 1);
@@ -351,7 +361,8 @@ void Window_AlreadyBuyTip::Btn_GoClue() {
 
 void Window_AlreadyBuyTip::Btn_GoGuess() {
   if (GameDataManager::Instance().IsMissionGuessAllVerify()) {
-    if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(LanguageManager::GetText("SYS1112"));
+    if (UIRoot* root = UIRoot::Instance())
+      root->ShowFloatingText(LanguageManager::GetText("SYS1112"));
     return;
   }
   OpenAnalyzeThroughHook(2, 1);

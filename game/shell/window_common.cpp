@@ -56,11 +56,12 @@ Window_Common* Window_Common::GetWindow() {
   return WindowManager::Instance()->GetWindow<Window_Common>(WindowName::Window_Common);
 }
 
-void Window_Common::CloseWindow() { WindowManager::Instance()->CloseWindow(WindowName::Window_Common); }
+void Window_Common::CloseWindow() {
+  WindowManager::Instance()->CloseWindow(WindowName::Window_Common);
+}
 
 std::shared_ptr<engine::Sequence> Window_Common::BuildBarSequence(engine::RectTransform* line,
-                                                                  float zipperTo,
-                                                                  float buttonsTo) {
+                                                                  float zipperTo, float buttonsTo) {
   auto seq = engine::DOTween::Sequence();
   if (line)
     seq->Append(engine::DOSizeDelta(line, {57, 102}, 0.1)->SetLoops(2, engine::LoopType::Yoyo));
@@ -98,7 +99,9 @@ void Window_Common::OnDestroy() {
     if (*seq) (*seq)->Kill();
 }
 
-void Window_Common::Start() { OnNotify({}); }
+void Window_Common::Start() {
+  OnNotify({});
+}
 
 void Window_Common::Open() {
   WindowBase::Open();
@@ -136,9 +139,15 @@ void Window_Common::Update() {
 
 // ---- buttons ----
 
-void Window_Common::Btn_OpenRolePanel() { OpenAnalyzeThroughHook(0); }
-void Window_Common::Btn_OpenReason() { OpenAnalyzeThroughHook(1); }
-void Window_Common::Btn_OpenConclusion() { OpenAnalyzeThroughHook(2); }
+void Window_Common::Btn_OpenRolePanel() {
+  OpenAnalyzeThroughHook(0);
+}
+void Window_Common::Btn_OpenReason() {
+  OpenAnalyzeThroughHook(1);
+}
+void Window_Common::Btn_OpenConclusion() {
+  OpenAnalyzeThroughHook(2);
+}
 
 void Window_Common::Btn_MoreClue() {
   SoundManager::PlayClick();

@@ -91,12 +91,15 @@ void Window_CW::Btn_CWCancel() {
 std::string Window_CW::ReplaceText(const std::string& id, const std::string& token, int n) {
   std::string text = LanguageManager::GetText(id);
   const std::string value = std::to_string(n);
-  for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + value.size()))
+  for (size_t at = text.find(token); at != std::string::npos;
+       at = text.find(token, at + value.size()))
     text.replace(at, token.size(), value);
   return text;
 }
 
-std::string Window_CW::FormatText(const std::string& id, int n) { return ReplaceText(id, "{0}", n); }
+std::string Window_CW::FormatText(const std::string& id, int n) {
+  return ReplaceText(id, "{0}", n);
+}
 
 void Window_CW::SetTexts(const std::string& title, const std::string& content) {
   if (m_CWTitleText) m_CWTitleText->set_text(title);
@@ -131,10 +134,18 @@ void Window_CW::ShowStoreBox(const std::string& content, int tab) {
   };
 }
 
-void Window_CW::ShowTicketsNotEnough() { ShowStoreBox("127", 3); }
-void Window_CW::ShowGoldNotEnough() { ShowStoreBox("SYS1043", 1); }
-void Window_CW::ShowHpNotEnough() { ShowStoreBox("SYS1042", 0); }
-void Window_CW::ShowTipNumNotEnough() { ShowStoreBox("SYS1041", 2); }
+void Window_CW::ShowTicketsNotEnough() {
+  ShowStoreBox("127", 3);
+}
+void Window_CW::ShowGoldNotEnough() {
+  ShowStoreBox("SYS1043", 1);
+}
+void Window_CW::ShowHpNotEnough() {
+  ShowStoreBox("SYS1042", 0);
+}
+void Window_CW::ShowTipNumNotEnough() {
+  ShowStoreBox("SYS1041", 2);
+}
 
 void Window_CW::ShowGetTicket(int Num) {
   SetTexts(LanguageManager::GetText(TextID::CongratulationTitle), FormatText("128", Num));
@@ -142,7 +153,8 @@ void Window_CW::ShowGetTicket(int Num) {
 }
 
 void Window_CW::ShowGetGift() {
-  SetTexts(LanguageManager::GetText(TextID::CongratulationTitle), LanguageManager::GetText("SYS1162"));
+  SetTexts(LanguageManager::GetText(TextID::CongratulationTitle),
+           LanguageManager::GetText("SYS1162"));
   OpenCWOk();
 }
 
@@ -217,7 +229,9 @@ void Window_CW::ShowNetworkBox(const std::string& content, Action callback) {
   m_YesCallback = std::move(callback);
 }
 
-void Window_CW::ShowNoNetWork(Action callback) { ShowNetworkBox("SYS1096", std::move(callback)); }
+void Window_CW::ShowNoNetWork(Action callback) {
+  ShowNetworkBox("SYS1096", std::move(callback));
+}
 
 void Window_CW::ShowConntSeverError(Action callback) {
   ShowNetworkBox("SYS1097", std::move(callback));

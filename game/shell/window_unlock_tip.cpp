@@ -22,8 +22,8 @@ void Window_UnlockTipBase::Bind(engine::TypeBuilder<Window_UnlockTipBase>& b) {
 
 int Window_UnlockTipBase::GetUnlockTicketNum(int missionName) {
   auto config = GameDataManager::Instance().TicketConfig();
-  auto row = config ? config->GetTicketNumByMissionName(static_cast<MissionName>(missionName))
-                    : nullptr;
+  auto row =
+      config ? config->GetTicketNumByMissionName(static_cast<MissionName>(missionName)) : nullptr;
   if (!row) return 3;
   GameManager* gm = GameManager::Instance();
   GameChannel channel = gm ? gm->m_GameChannel : GameChannel::None;
@@ -77,19 +77,19 @@ void Window_MUnlockTip::Btn_Unlock() {
   }
 }
 
-#define ZK_UNLOCK_WINDOW_DEF(N, ...)                                                        \
-  ZK_REGISTER_COMPONENT(Window_M##N##UnlockTip);                                            \
-  Window_M##N##UnlockTip* Window_M##N##UnlockTip::OpenWindow() {                            \
-    return WindowManager::Instance()->OpenWindow<Window_M##N##UnlockTip>(                   \
-        WindowName::Window_M##N##UnlockTip);                                                \
-  }                                                                                         \
-  void Window_M##N##UnlockTip::CloseWindow() {                                              \
-    WindowManager::Instance()->DestroyWindow(WindowName::Window_M##N##UnlockTip);           \
-  }                                                                                         \
-  const UnlockTipArt& Window_M##N##UnlockTip::Art() const {                                 \
+#define ZK_UNLOCK_WINDOW_DEF(N, ...)                                                           \
+  ZK_REGISTER_COMPONENT(Window_M##N##UnlockTip);                                               \
+  Window_M##N##UnlockTip* Window_M##N##UnlockTip::OpenWindow() {                               \
+    return WindowManager::Instance()->OpenWindow<Window_M##N##UnlockTip>(                      \
+        WindowName::Window_M##N##UnlockTip);                                                   \
+  }                                                                                            \
+  void Window_M##N##UnlockTip::CloseWindow() {                                                 \
+    WindowManager::Instance()->DestroyWindow(WindowName::Window_M##N##UnlockTip);              \
+  }                                                                                            \
+  const UnlockTipArt& Window_M##N##UnlockTip::Art() const {                                    \
     static const UnlockTipArt art{MissionName::Mission##N, WindowName::Window_M##N##UnlockTip, \
-                                  __VA_ARGS__};                                             \
-    return art;                                                                             \
+                                  __VA_ARGS__};                                                \
+    return art;                                                                                \
   }
 
 ZK_UNLOCK_WINDOW_DEF(4, "Unlock4CNTitle", "Unlock4JPTitle", "Unlock4ENTitle", "Unlock4CNText",
@@ -97,11 +97,11 @@ ZK_UNLOCK_WINDOW_DEF(4, "Unlock4CNTitle", "Unlock4JPTitle", "Unlock4ENTitle", "U
 ZK_UNLOCK_WINDOW_DEF(5, "Unlock5CNLogo", "Unlock5JPLogo", "Unlock5ENLogo", "Unlock5CNText",
                      "Unlock5JPText", "Unlock5ENText")
 ZK_UNLOCK_WINDOW_DEF(6, "M6_UlkCN", "M6_UlkJP", "M6_UlkEN", nullptr, nullptr, nullptr)
-ZK_UNLOCK_WINDOW_DEF(7, "M7_unlockLogoCN", "M7_unlockLogoJP", "M7_unlockLogoEN",
-                     "M7_unlockTextCN", "M7_unlockTextJP", "M7_unlockTextEN")
-ZK_UNLOCK_WINDOW_DEF(8, "M8_unlockLogoCN", "M8_unlockLogoJP", "M8_unlockLogoEN",
-                     "M8_unlockTexCN", "M8_unlockTexJP", "M8_unlockTexEN")
-ZK_UNLOCK_WINDOW_DEF(9, "M9_unlockLogoCN", "M9_unlockLogoJP", "M9_unlockLogoEN",
-                     "M9_unlockTexCN", "M9_unlockTexJP", "M9_unlockTexEN")
+ZK_UNLOCK_WINDOW_DEF(7, "M7_unlockLogoCN", "M7_unlockLogoJP", "M7_unlockLogoEN", "M7_unlockTextCN",
+                     "M7_unlockTextJP", "M7_unlockTextEN")
+ZK_UNLOCK_WINDOW_DEF(8, "M8_unlockLogoCN", "M8_unlockLogoJP", "M8_unlockLogoEN", "M8_unlockTexCN",
+                     "M8_unlockTexJP", "M8_unlockTexEN")
+ZK_UNLOCK_WINDOW_DEF(9, "M9_unlockLogoCN", "M9_unlockLogoJP", "M9_unlockLogoEN", "M9_unlockTexCN",
+                     "M9_unlockTexJP", "M9_unlockTexEN")
 ZK_UNLOCK_WINDOW_DEF(10, "M10_unlockLogoCN", "M10_unlockLogoJP", "M10_unlockLogoEN",
                      "M10_unlocktextCN", "M10_unlocktextJP", "M10_unlocktextEN")

@@ -59,13 +59,13 @@ class Window_MUnlockTip : public Window_UnlockTipBase {
   static const char* ForLanguage(const char* cn, const char* jp, const char* en);
 };
 
-#define ZK_UNLOCK_WINDOW(N)                                                 \
-  class Window_M##N##UnlockTip : public Window_MUnlockTip {                  \
-    ZK_COMPONENT(Window_M##N##UnlockTip, Window_MUnlockTip)                  \
-   public:                                                                   \
-    static Window_M##N##UnlockTip* OpenWindow();                             \
-    static void CloseWindow();                                               \
-    const UnlockTipArt& Art() const override;                                \
+#define ZK_UNLOCK_WINDOW(N)                                 \
+  class Window_M##N##UnlockTip : public Window_MUnlockTip { \
+    ZK_COMPONENT(Window_M##N##UnlockTip, Window_MUnlockTip) \
+   public:                                                  \
+    static Window_M##N##UnlockTip* OpenWindow();            \
+    static void CloseWindow();                              \
+    const UnlockTipArt& Art() const override;               \
   };
 ZK_UNLOCK_WINDOW(4)
 ZK_UNLOCK_WINDOW(5)

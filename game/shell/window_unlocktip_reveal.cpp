@@ -116,7 +116,9 @@ void Window_UnLockTip::CloseTip() {
   }
 }
 
-void Window_UnLockTip::Btn_CloseTip() { CloseTip(); }
+void Window_UnLockTip::Btn_CloseTip() {
+  CloseTip();
+}
 
 void Window_UnLockTip::Btn_MaskClick() {
   SoundManager::PlayClick();

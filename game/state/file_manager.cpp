@@ -66,10 +66,16 @@ bool FileManager::WriteFile(const std::string& FileName, const std::string& Text
     Hooks().ReportHandledException("AES_" + FileName, "Encrypt", Text + " == " + enc);
     return false;
   }
-  return engine::WriteFileAtomic(PathOf(FileName), std::string(kBom) + enc);
+  // The folder is the application's; it is not made here.
+  if (auto failure = engine::TryWriteFileAtomic(PathOf(FileName), std::string(kBom) + enc)) {
+    engine::Debug::LogError(*failure);
+    return false;
+  }
+  return true;
 }
 
-std::string FileManager::ReadFile(const std::string& FileName) {
+std::string FileManager::ReadFile(const std::string& FileName, bool* damaged) {
+  if (damaged) *damaged = false;
   if (!IsPlainName(FileName)) return "";
   std::string path = PathOf(FileName);
   std::error_code ec;
@@ -84,6 +90,7 @@ std::string FileManager::ReadFile(const std::string& FileName) {
     engine::Debug::LogWarning("save " + FileName + " cannot be deciphered; kept as " + FileName +
                               ".bad");
     KeepDamaged(FileName);
+    if (damaged) *damaged = true;
     return "";
   }
   return *plain;
@@ -108,8 +115,8 @@ void FileManager::KeepDamaged(const std::string& FileName) {
   if (!IsPlainName(FileName)) return;
   auto raw = engine::ReadFile(PathOf(FileName));
   if (!raw) return;
-  if (!engine::WriteFileAtomic(PathOf(FileName + ".bad"), *raw))
-    engine::Debug::LogError("cannot keep the damaged save " + FileName);
+  if (auto failure = engine::TryWriteFileAtomic(PathOf(FileName + ".bad"), *raw))
+    engine::Debug::LogError("cannot keep the damaged save " + FileName + ": " + *failure);
 }
 
 namespace {

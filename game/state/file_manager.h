@@ -17,8 +17,9 @@ class FileManager {
   // atomically. False when refused or failed.
   static bool WriteFile(const std::string& FileName, const std::string& Text);
   // The JSON text of the file; "" when missing, unreadable or undecipherable.
-  // A file that cannot be deciphered is kept as FileName + ".bad" first.
-  static std::string ReadFile(const std::string& FileName);
+  // A file that cannot be deciphered is kept as FileName + ".bad" first, and
+  // `damaged` (when given) is set, so the owner can tell it from an empty one.
+  static std::string ReadFile(const std::string& FileName, bool* damaged = nullptr);
   static void DeleteFile(const std::string& FileName);
 
   // Copies a save that its owner could not map to FileName + ".bad", so the

@@ -89,7 +89,9 @@ void GameDataManager::Init() {
 
 void GameDataManager::InitSettingData() {
   auto dic = std::make_unique<TextDictionary>();
-  std::string text = FileManager::ReadFile("Setting");
+  bool damaged = false;
+  std::string text = FileManager::ReadFile("Setting", &damaged);
+  if (damaged) engine::Debug::LogError("设置存档损坏！the file cannot be deciphered");
   if (!text.empty()) {
     try {
       *dic = SaveDictionaryFromJson(text);

@@ -80,8 +80,10 @@ TEST(Base64Test, LineBreaksAreSkipped) { EXPECT_EQ(core::Base64Decode("YW\nI="),
 
 // GCM: the cipher text body is AES-CTR from counter 2, made with
 //   openssl enc -aes-128-ctr -K <key> -iv <nonce>00000002
-// and the tags are those of the published GCM test vectors for the same
-// key, nonce and text.
+// (the enc command refuses GCM itself). The tag of an empty text is the
+// GMAC of nothing, made with
+//   printf '' | openssl mac -cipher AES-128-GCM -macopt hexkey:<key> -macopt hexiv:<nonce> GMAC
+// and the other tags are those of the published GCM test vectors.
 struct GcmVector {
   const char* key_hex;
   const char* nonce_hex;
@@ -106,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GcmVector{"00000000000000000000000000000000", "000000000000000000000000", "",
                   "", "58e2fccefa7e3061367f1d57a4e7455a"},
+        GcmVector{"000102030405060708090a0b0c0d0e0f", "cafebabefacedbaddecaf888", "", "",
+                  "a945054aec8b8f4e4bdfe17f0557f09a"},
         GcmVector{"00000000000000000000000000000000", "000000000000000000000000",
                   "00000000000000000000000000000000", "0388dace60b6a392f328c2b971b2fe78",
                   "ab6e47d42cec13bdf53a67b21257bddf"},

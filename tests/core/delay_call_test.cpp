@@ -192,6 +192,18 @@ TEST_F(SdkDelayCallTest, ActionAddedDuringAPassStartsNextFrame) {
   EXPECT_THAT(calls, testing::ElementsAre("outer", "outer", "inner"));
 }
 
+TEST_F(SdkDelayCallTest, ActionAddedAndRemovedInOnePassNeverStarts) {
+  host().AddUpdateAction("outer", [&](float) {
+    calls.push_back("outer");
+    host().AddUpdateAction("late", [&](float) { calls.push_back("late"); });
+    host().RemoveUpdateAction("late");
+    host().RemoveUpdateAction("outer");
+  });
+  Frames(3);
+  EXPECT_THAT(calls, testing::ElementsAre("outer"));
+  EXPECT_FALSE(host().HasUpdateAction("late"));
+}
+
 TEST_F(SdkDelayCallTest, SecondAdditionOfOneNameInAPassIsRefused) {
   host().AddUpdateAction("outer", [&](float) {
     host().AddUpdateAction("twice", [&](float) { calls.push_back("first"); });

@@ -22,6 +22,9 @@ class LoomTest : public testing_support::RuntimeTest {
   std::vector<std::string> calls;
 };
 
+// Tests that start threads; the ThreadSanitizer run picks them by this name.
+class LoomThreadTest : public LoomTest {};
+
 TEST_F(LoomTest, InitializeMakesOnePersistentDispatcher) {
   Loom::Initialize();
   Loom::Initialize();
@@ -42,7 +45,7 @@ TEST_F(LoomTest, NothingIsMadeWhileTheApplicationIsNotPlaying) {
   EXPECT_EQ(CountLogs(engine::LogType::Error, "no dispatcher"), 1);
 }
 
-TEST_F(LoomTest, ThreeActionsFromAWorkerRunNextFrameInOrderWithTheirArguments) {
+TEST_F(LoomThreadTest, ThreeActionsFromAWorkerRunNextFrameInOrderWithTheirArguments) {
   Loom::Initialize();
   std::thread worker2([this] {
     for (int i = 1; i <= 3; ++i)
@@ -99,7 +102,7 @@ TEST_F(LoomTest, DisabledDispatcherTakesNothingAndIsNotRemade) {
   EXPECT_TRUE(Loom::initialized());
 }
 
-TEST_F(LoomTest, WorkerCannotMakeTheDispatcherAndIsToldSo) {
+TEST_F(LoomThreadTest, WorkerCannotMakeTheDispatcherAndIsToldSo) {
   bool queued = true;
   std::thread worker([&] { queued = Loom::QueueOnMainThread([] {}); });
   worker.join();
@@ -126,7 +129,7 @@ TEST_F(LoomTest, NewRunGetsANewDispatcher) {
   EXPECT_TRUE(ran);
 }
 
-TEST_F(LoomTest, ThrowingBackgroundJobIsCountedAsFinished) {
+TEST_F(LoomThreadTest, ThrowingBackgroundJobIsCountedAsFinished) {
   const int before = Loom::numThreads();
   std::atomic<bool> ran{false};
   Loom::RunAsync([&] {
@@ -139,7 +142,7 @@ TEST_F(LoomTest, ThrowingBackgroundJobIsCountedAsFinished) {
   EXPECT_EQ(Loom::numThreads(), before);
 }
 
-TEST_F(LoomTest, NinthJobWaitsForOneOfEightToFinish) {
+TEST_F(LoomThreadTest, NinthJobWaitsForOneOfEightToFinish) {
   std::atomic<bool> release{false};
   std::atomic<int> started{0};
   for (int i = 0; i < Loom::maxThreads; ++i)
@@ -165,8 +168,6 @@ TEST_F(LoomTest, NinthJobWaitsForOneOfEightToFinish) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_EQ(Loom::numThreads(), 0);
 }
-
-class LoomThreadTest : public testing_support::RuntimeTest {};
 
 // Workers post while the main thread steps frames.
 TEST_F(LoomThreadTest, WorkersPostingRunOnceInOrderOnTheMainThread) {

@@ -19,9 +19,13 @@ void GoldItem::Awake() {
                                              this, NotificationName::RefreshGlod);
 }
 
-void GoldItem::Start() { AddStoreTap(gameObject(), 1); }
+void GoldItem::Start() {
+  AddStoreTap(gameObject(), 1);
+}
 
-void GoldItem::OnEnable() { RefreshGlod({}); }
+void GoldItem::OnEnable() {
+  RefreshGlod({});
+}
 
 void GoldItem::RefreshGlod(const std::any&) {
   if (m_GlodText) m_GlodText->set_text(std::to_string(GameDataManager::Gold()));

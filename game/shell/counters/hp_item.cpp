@@ -6,15 +6,17 @@
 #include "core/zelkor_tools_time.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
-#include "engine/text.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "game/shell/counters/counter_taps.h"
 #include "game/state/game_data_manager.h"
 
 ZK_REGISTER_COMPONENT(HpItem);
 
 namespace {
-bool AllHpBought() { return GameDataManager::GetSetttingData("BuyAllHP", false); }
+bool AllHpBought() {
+  return GameDataManager::GetSetttingData("BuyAllHP", false);
+}
 }  // namespace
 
 void HpItem::Bind(engine::TypeBuilder<HpItem>& b) {
@@ -28,9 +30,13 @@ void HpItem::Awake() {
                                              NotificationName::RefreshHP);
 }
 
-void HpItem::Start() { AddStoreTap(gameObject(), 0); }
+void HpItem::Start() {
+  AddStoreTap(gameObject(), 0);
+}
 
-void HpItem::OnEnable() { RefreshHP({}); }
+void HpItem::OnEnable() {
+  RefreshHP({});
+}
 
 void HpItem::RefreshHP(const std::any&) {
   if (AllHpBought()) {

@@ -19,11 +19,17 @@ void TicketsItem::Awake() {
                                              this, NotificationName::RefreshTicketNum);
 }
 
-void TicketsItem::Start() { AddStoreTap(gameObject(), 3); }
+void TicketsItem::Start() {
+  AddStoreTap(gameObject(), 3);
+}
 
-void TicketsItem::OnEnable() { RefreshTip({}); }
+void TicketsItem::OnEnable() {
+  RefreshTip({});
+}
 
-void TicketsItem::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void TicketsItem::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
 void TicketsItem::RefreshTip(const std::any&) {
   if (!m_TipNumText) return;

@@ -19,11 +19,17 @@ void TipItem::Awake() {
                                              NotificationName::RefreshTipNum);
 }
 
-void TipItem::Start() { AddStoreTap(gameObject(), 2); }
+void TipItem::Start() {
+  AddStoreTap(gameObject(), 2);
+}
 
-void TipItem::OnEnable() { RefreshTip({}); }
+void TipItem::OnEnable() {
+  RefreshTip({});
+}
 
-void TipItem::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void TipItem::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
 void TipItem::RefreshTip(const std::any&) {
   if (!m_TipNumText) return;

@@ -13,7 +13,9 @@ void Extension::SetText(engine::Text* text, TextID id) {
   SetText(text, std::to_string(static_cast<int>(id)));
 }
 
-void Extension::SetText(engine::Text* text, int id) { SetText(text, std::to_string(id)); }
+void Extension::SetText(engine::Text* text, int id) {
+  SetText(text, std::to_string(id));
+}
 
 namespace {
 void FadeTo(engine::Graphic* g, float alpha, double seconds) {
@@ -26,22 +28,30 @@ void FadeTo(engine::Graphic* g, float alpha, double seconds) {
 }
 }  // namespace
 
-void Extension::Show(engine::Graphic* graphic) { FadeTo(graphic, 1, 1); }
+void Extension::Show(engine::Graphic* graphic) {
+  FadeTo(graphic, 1, 1);
+}
 void Extension::Show(engine::Graphic* graphic, bool RaycastTarget) {
   if (graphic) graphic->raycastTarget = RaycastTarget;
   Show(graphic);
 }
-void Extension::Hide(engine::Graphic* graphic) { FadeTo(graphic, 0, 1); }
+void Extension::Hide(engine::Graphic* graphic) {
+  FadeTo(graphic, 0, 1);
+}
 void Extension::Hide(engine::Graphic* graphic, bool RaycastTarget) {
   if (graphic) graphic->raycastTarget = RaycastTarget;
   Hide(graphic);
 }
-void Extension::Visiable(engine::Graphic* graphic) { FadeTo(graphic, 1, 0); }
+void Extension::Visiable(engine::Graphic* graphic) {
+  FadeTo(graphic, 1, 0);
+}
 void Extension::Visiable(engine::Graphic* graphic, bool RaycastTarget) {
   if (graphic) graphic->raycastTarget = RaycastTarget;
   Visiable(graphic);
 }
-void Extension::InVisiable(engine::Graphic* graphic) { FadeTo(graphic, 0, 0); }
+void Extension::InVisiable(engine::Graphic* graphic) {
+  FadeTo(graphic, 0, 0);
+}
 void Extension::InVisiable(engine::Graphic* graphic, bool RaycastTarget) {
   if (graphic) graphic->raycastTarget = RaycastTarget;
   InVisiable(graphic);

@@ -20,19 +20,26 @@ namespace {
 engine::Ref<GameLoading> g_instance;
 }
 
-GameLoading* GameLoading::Instance() { return g_instance.get(); }
-
-void GameLoading::Bind(engine::TypeBuilder<GameLoading>& b) {
-  b.Field("m_Car", &GameLoading::m_Car).Field("m_TotalLoadingTime", &GameLoading::m_TotalLoadingTime);
+GameLoading* GameLoading::Instance() {
+  return g_instance.get();
 }
 
-void GameLoading::Awake() { g_instance = this; }
+void GameLoading::Bind(engine::TypeBuilder<GameLoading>& b) {
+  b.Field("m_Car", &GameLoading::m_Car)
+      .Field("m_TotalLoadingTime", &GameLoading::m_TotalLoadingTime);
+}
+
+void GameLoading::Awake() {
+  g_instance = this;
+}
 
 void GameLoading::OnDestroy() {
   if (g_instance.get() == this) g_instance.reset();
 }
 
-void GameLoading::Start() { TakeParts(); }
+void GameLoading::Start() {
+  TakeParts();
+}
 
 void GameLoading::TakeParts() {
   if (!m_CanvasGroup) m_CanvasGroup = gameObject()->GetComponent<engine::CanvasGroup>();
@@ -40,7 +47,8 @@ void GameLoading::TakeParts() {
     if (auto* bar = gameObject()->FindChild("ProgressBar"))
       m_ProgressBar = bar->GetComponent<ProgressBar>();
   if (!m_TextPoint)
-    if (auto* text = gameObject()->FindChild("Text")) m_TextPoint = text->GetComponent<engine::Text>();
+    if (auto* text = gameObject()->FindChild("Text"))
+      m_TextPoint = text->GetComponent<engine::Text>();
 }
 
 float GameLoading::progress() const {

@@ -51,7 +51,8 @@ void GetClueEffect::PlayClueEffect(const std::string& clueID) {
 }
 
 void GetClueEffect::PlayClueEffect(const std::string& clueID, float pos_x, float pos_y) {
-  if (auto* rect = engine::RectTransform::Of(gameObject())) rect->set_anchoredPosition({pos_x, pos_y});
+  if (auto* rect = engine::RectTransform::Of(gameObject()))
+    rect->set_anchoredPosition({pos_x, pos_y});
   PlayClueEffect(clueID);
 }
 

@@ -17,14 +17,18 @@ void LanguageSprite::Bind(engine::TypeBuilder<LanguageSprite>& b) {
 }
 
 void LanguageSprite::Start() {
-  NotificationCenter::Instance().addObserver(
-      [this](const std::any& a) { Refresh(a); }, this, NotificationName::RefreshLanguage);
+  NotificationCenter::Instance().addObserver([this](const std::any& a) { Refresh(a); }, this,
+                                             NotificationName::RefreshLanguage);
   Refresh();
 }
 
-void LanguageSprite::OnEnable() { Refresh(); }
+void LanguageSprite::OnEnable() {
+  Refresh();
+}
 
-void LanguageSprite::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void LanguageSprite::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
 void LanguageSprite::Refresh(const std::any&) {
   auto* image = gameObject()->GetComponent<engine::Image>();
@@ -39,14 +43,18 @@ void LanguageText::Bind(engine::TypeBuilder<LanguageText>& b) {
 }
 
 void LanguageText::Start() {
-  NotificationCenter::Instance().addObserver(
-      [this](const std::any& a) { Refresh(a); }, this, NotificationName::RefreshLanguage);
+  NotificationCenter::Instance().addObserver([this](const std::any& a) { Refresh(a); }, this,
+                                             NotificationName::RefreshLanguage);
   Refresh();
 }
 
-void LanguageText::OnEnable() { Refresh(); }
+void LanguageText::OnEnable() {
+  Refresh();
+}
 
-void LanguageText::OnDestroy() { NotificationCenter::Instance().RemoveObserver(this); }
+void LanguageText::OnDestroy() {
+  NotificationCenter::Instance().RemoveObserver(this);
+}
 
 void LanguageText::Refresh(const std::any&) {
   auto* text = gameObject()->GetComponent<engine::Text>();

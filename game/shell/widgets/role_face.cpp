@@ -10,7 +10,9 @@
 
 ZK_REGISTER_COMPONENT(RoleFace);
 
-void RoleFace::Awake() { FindParts(); }
+void RoleFace::Awake() {
+  FindParts();
+}
 
 void RoleFace::FindParts() {
   if (m_Found) return;
@@ -67,7 +69,9 @@ void RoleFace::SetRoleColor(float r, float g, float b, float a) {
     base->set_color({r, g, b, LateMission() && fID >= 5 ? 0.0f : a});
 }
 
-bool RoleFace::isBlinking() const { return m_Seq && m_Seq->IsActive() && m_Seq->IsPlaying(); }
+bool RoleFace::isBlinking() const {
+  return m_Seq && m_Seq->IsActive() && m_Seq->IsPlaying();
+}
 
 void RoleFace::PlayNictation() {
   FindParts();

@@ -22,21 +22,31 @@ void ComponentCursorMove::Bind(engine::TypeBuilder<ComponentCursorMove>& b) {
 
 float ComponentCursorMove::RotationOf(Direction d) {
   switch (d) {
-    case Direction::Up: return 180;
-    case Direction::Left: return 270;
-    case Direction::Right: return 90;
-    case Direction::LeftDown: return -45;
-    default: return 0;
+    case Direction::Up:
+      return 180;
+    case Direction::Left:
+      return 270;
+    case Direction::Right:
+      return 90;
+    case Direction::LeftDown:
+      return -45;
+    default:
+      return 0;
   }
 }
 
 engine::Vector2 ComponentCursorMove::OffsetOf(Direction d) {
   switch (d) {
-    case Direction::Up: return {0, 10};
-    case Direction::Left: return {-10, 0};
-    case Direction::Right: return {10, 0};
-    case Direction::LeftDown: return {10, 10};
-    default: return {0, -10};
+    case Direction::Up:
+      return {0, 10};
+    case Direction::Left:
+      return {-10, 0};
+    case Direction::Right:
+      return {10, 0};
+    case Direction::LeftDown:
+      return {10, 10};
+    default:
+      return {0, -10};
   }
 }
 
@@ -71,7 +81,9 @@ void ComponentChargeChat::Bind(engine::TypeBuilder<ComponentChargeChat>& b) {
       .Field("ChatEndCall", &ComponentChargeChat::ChatEndCall);
 }
 
-void ComponentChargeChat::OnPointerClick(engine::PointerEventData&) { StartChat(); }
+void ComponentChargeChat::OnPointerClick(engine::PointerEventData&) {
+  StartChat();
+}
 
 bool ComponentChargeChat::StartChat() {
   if (m_ParagraphId.empty()) return false;
@@ -112,7 +124,9 @@ void HotAir::OnEnable() {
       ->SetTargetKey(this);
 }
 
-void HotAir::OnDisable() { engine::DOTween::Kill(static_cast<const void*>(this)); }
+void HotAir::OnDisable() {
+  engine::DOTween::Kill(static_cast<const void*>(this));
+}
 
 // ---- ParticleMask ----
 
@@ -120,9 +134,13 @@ void ParticleMask::Bind(engine::TypeBuilder<ParticleMask>& b) {
   b.Field("m_Material", &ParticleMask::m_Material);
 }
 
-void ParticleMask::OnEnable() { WriteCorners(); }
+void ParticleMask::OnEnable() {
+  WriteCorners();
+}
 
-void ParticleMask::OnRectTransformDimensionsChange() { WriteCorners(); }
+void ParticleMask::OnRectTransformDimensionsChange() {
+  WriteCorners();
+}
 
 void ParticleMask::WriteCorners() {
   auto* rect = engine::RectTransform::Of(gameObject());

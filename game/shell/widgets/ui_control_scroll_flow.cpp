@@ -13,7 +13,8 @@ ZK_REGISTER_COMPONENT(UI_Control_ScrollFlow_Item);
 ZK_REGISTER_COMPONENT(UI_Control_ScrollFlow);
 
 void UI_Control_ScrollFlow_Item::Bind(engine::TypeBuilder<UI_Control_ScrollFlow_Item>& b) {
-  b.Field("index", &UI_Control_ScrollFlow_Item::index).Field("img", &UI_Control_ScrollFlow_Item::img);
+  b.Field("index", &UI_Control_ScrollFlow_Item::index)
+      .Field("img", &UI_Control_ScrollFlow_Item::img);
 }
 
 void UI_Control_ScrollFlow_Item::Awake() {
@@ -35,7 +36,9 @@ void UI_Control_ScrollFlow::Bind(engine::TypeBuilder<UI_Control_ScrollFlow>& b) 
       .Handler("Refresh", &UI_Control_ScrollFlow::Refresh);
 }
 
-void UI_Control_ScrollFlow::Start() { Refresh(); }
+void UI_Control_ScrollFlow::Start() {
+  Refresh();
+}
 
 void UI_Control_ScrollFlow::OnDestroy() {
   if (m_Move) m_Move->Kill();
@@ -121,19 +124,22 @@ void UI_Control_ScrollFlow::MoveTo(int index, bool animate) {
     arrived();
     return;
   }
-  m_Move = engine::DOTween::To<float>(
-               [self] { return self ? self->m_Position : 0.0f; },
-               [self](const float& p) {
-                 if (self) self->SetPosition(p);
-               },
-               static_cast<float>(m_Current), m_Duration, this)
+  m_Move = engine::DOTween::To<float>([self] { return self ? self->m_Position : 0.0f; },
+                                      [self](const float& p) {
+                                        if (self) self->SetPosition(p);
+                                      },
+                                      static_cast<float>(m_Current), m_Duration, this)
                ->SetEase(engine::Ease::OutQuad)
                ->OnComplete(arrived);
 }
 
-void UI_Control_ScrollFlow::ToNext() { MoveTo(m_Current + 1); }
+void UI_Control_ScrollFlow::ToNext() {
+  MoveTo(m_Current + 1);
+}
 
-void UI_Control_ScrollFlow::ToBefore() { MoveTo(m_Current - 1); }
+void UI_Control_ScrollFlow::ToBefore() {
+  MoveTo(m_Current - 1);
+}
 
 void UI_Control_ScrollFlow::ItemTapped(UI_Control_ScrollFlow_Item* item) {
   if (!item || m_Dragging) return;

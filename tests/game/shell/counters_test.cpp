@@ -40,9 +40,12 @@ TEST_F(CountersTest, LabelsFollowTheirNotifications) {
     std::function<std::string(int)> label;
   };
   std::vector<Case> cases = {
-      {"Gold", [](int v) { GameDataManager::set_Gold(v); }, [](int v) { return std::to_string(v); }},
-      {"Tips", [](int v) { GameDataManager::set_TipNum(v); }, [](int v) { return std::to_string(v); }},
-      {"Tickets", [](int v) { GameDataManager::set_Tickets(v); }, [](int v) { return std::to_string(v); }},
+      {"Gold", [](int v) { GameDataManager::set_Gold(v); },
+       [](int v) { return std::to_string(v); }},
+      {"Tips", [](int v) { GameDataManager::set_TipNum(v); },
+       [](int v) { return std::to_string(v); }},
+      {"Tickets", [](int v) { GameDataManager::set_Tickets(v); },
+       [](int v) { return std::to_string(v); }},
       {"HP", [](int v) { GameDataManager::set_HP(v); },
        [](int v) { return std::to_string(v) + "/" + std::to_string(GameDataManager::maxHp); }},
   };

@@ -20,7 +20,9 @@ class HintViewerTest : public ScreenTest {
       if (row->ID > 1000 && row->ID < 2000) row->condition = "Done" + std::to_string(row->ID);
   }
   static void Done(int id) { GameDataManager::SaveOperationData("Done" + std::to_string(id), "1"); }
-  static void Price(int id, int price) { GameDataManager::tipData->GetTipInfoByID(id)->useGold = price; }
+  static void Price(int id, int price) {
+    GameDataManager::tipData->GetTipInfoByID(id)->useGold = price;
+  }
   static void Bought(std::initializer_list<int> ids) {
     for (int id : ids) GameDataManager::gameTips->TipIDs.push_back(id);
   }

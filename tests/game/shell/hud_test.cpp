@@ -69,7 +69,9 @@ TEST_F(HudTest, TheHintDotFollowsTheCasesValue) {
 }
 
 TEST_F(HudTest, TheInvestigationDotLightsForNewItems) {
-  auto post = [] { NotificationCenter::Instance().DoNotificationCenter(NotificationName::RefreshRedIcon); };
+  auto post = [] {
+    NotificationCenter::Instance().DoNotificationCenter(NotificationName::RefreshRedIcon);
+  };
   auto& data = GameDataManager::Instance();
   for (auto& c : data.GetMissionClues()) c->isNew = false;
   for (auto& r : data.GetMissionRole()) r->isNew = false;
@@ -100,8 +102,10 @@ TEST_F(HudTest, TheGuidesEndGrantsByChannelAndNothingInAReplay) {
     int hpGain;
     bool giftOpens;
   };
-  for (Case c : {Case{GameChannel::TapTap_Free, false, 80, true}, Case{GameChannel::IOS_Free, false, 80, true},
-                 Case{GameChannel::TapTap_IAP, false, 0, true}, Case{GameChannel::TapTap_Free, true, 0, false}}) {
+  for (Case c :
+       {Case{GameChannel::TapTap_Free, false, 80, true},
+        Case{GameChannel::IOS_Free, false, 80, true}, Case{GameChannel::TapTap_IAP, false, 0, true},
+        Case{GameChannel::TapTap_Free, true, 0, false}}) {
     SCOPED_TRACE(static_cast<int>(c.channel));
     gm().m_GameChannel = c.channel;
     GameDataManager::Instance().isCaseBackGame = c.replay;

@@ -16,8 +16,12 @@
 namespace shell_testing {
 namespace {
 
-std::string T(const std::string& id) { return LanguageManager::GetText(id); }
-std::string Fmt(const std::string& id, int n) { return Window_CW::FormatText(id, n); }
+std::string T(const std::string& id) {
+  return LanguageManager::GetText(id);
+}
+std::string Fmt(const std::string& id, int n) {
+  return Window_CW::FormatText(id, n);
+}
 
 class MessageBoxTest : public ScreenTest {
  protected:
@@ -45,34 +49,56 @@ TEST_F(MessageBoxTest, EveryPresetWritesItsTextsAndPicksItsButtons) {
   auto none = [] { return std::string(); };
   auto id = [](const char* i) { return [i] { return T(i); }; };
   std::vector<PresetCase> cases = {
-      {"TicketsNotEnough", [](Window_CW* b) { b->ShowTicketsNotEnough(); }, id("126"), id("127"), false, id("SYS1044")},
-      {"GoldNotEnough", [](Window_CW* b) { b->ShowGoldNotEnough(); }, id("126"), id("SYS1043"), false, id("SYS1044")},
-      {"HpNotEnough", [](Window_CW* b) { b->ShowHpNotEnough(); }, id("126"), id("SYS1042"), false, id("SYS1044")},
-      {"TipNumNotEnough", [](Window_CW* b) { b->ShowTipNumNotEnough(); }, id("126"), id("SYS1041"), false, id("SYS1044")},
-      {"GetTicket", [](Window_CW* b) { b->ShowGetTicket(4); }, id("114"), [] { return Fmt("128", 4); }, false, id("202")},
-      {"GetGift", [](Window_CW* b) { b->ShowGetGift(); }, id("114"), id("SYS1162"), false, id("202")},
-      {"Tip", [](Window_CW* b) { b->ShowTip("Plain title", "Plain text"); }, [] { return std::string("Plain title"); },
-       [] { return std::string("Plain text"); }, false, id("202")},
-      {"RewardGold", [](Window_CW* b) { b->ShowRewardGold(7); }, id("114"), [] { return Fmt("110", 7); }, false, id("202")},
-      {"GetTipUnlimited", [](Window_CW* b) { b->ShowGetTip(-1); }, id("114"), id("SYS1054"), false, id("202")},
-      {"GetTipZero", [](Window_CW* b) { b->ShowGetTip(0); }, id("114"), [] { return Fmt("SYS1055", 0); }, false, id("202")},
-      {"GetHPUnlimited", [](Window_CW* b) { b->ShowGetHP(-1); }, id("114"), id("SYS1056"), false, id("202")},
-      {"GetHP", [](Window_CW* b) { b->ShowGetHP(5); }, id("114"), [] { return Fmt("SYS1057", 5); }, false, id("202")},
+      {"TicketsNotEnough", [](Window_CW* b) { b->ShowTicketsNotEnough(); }, id("126"), id("127"),
+       false, id("SYS1044")},
+      {"GoldNotEnough", [](Window_CW* b) { b->ShowGoldNotEnough(); }, id("126"), id("SYS1043"),
+       false, id("SYS1044")},
+      {"HpNotEnough", [](Window_CW* b) { b->ShowHpNotEnough(); }, id("126"), id("SYS1042"), false,
+       id("SYS1044")},
+      {"TipNumNotEnough", [](Window_CW* b) { b->ShowTipNumNotEnough(); }, id("126"), id("SYS1041"),
+       false, id("SYS1044")},
+      {"GetTicket", [](Window_CW* b) { b->ShowGetTicket(4); }, id("114"),
+       [] { return Fmt("128", 4); }, false, id("202")},
+      {"GetGift", [](Window_CW* b) { b->ShowGetGift(); }, id("114"), id("SYS1162"), false,
+       id("202")},
+      {"Tip", [](Window_CW* b) { b->ShowTip("Plain title", "Plain text"); },
+       [] { return std::string("Plain title"); }, [] { return std::string("Plain text"); }, false,
+       id("202")},
+      {"RewardGold", [](Window_CW* b) { b->ShowRewardGold(7); }, id("114"),
+       [] { return Fmt("110", 7); }, false, id("202")},
+      {"GetTipUnlimited", [](Window_CW* b) { b->ShowGetTip(-1); }, id("114"), id("SYS1054"), false,
+       id("202")},
+      {"GetTipZero", [](Window_CW* b) { b->ShowGetTip(0); }, id("114"),
+       [] { return Fmt("SYS1055", 0); }, false, id("202")},
+      {"GetHPUnlimited", [](Window_CW* b) { b->ShowGetHP(-1); }, id("114"), id("SYS1056"), false,
+       id("202")},
+      {"GetHP", [](Window_CW* b) { b->ShowGetHP(5); }, id("114"), [] { return Fmt("SYS1057", 5); },
+       false, id("202")},
       {"AdNotReady", [](Window_CW* b) { b->ShowAdNotReady(); }, none, id("108"), false, id("202")},
-      {"NoNetWork", [](Window_CW* b) { b->ShowNoNetWork(nullptr); }, id("126"), id("SYS1096"), false, id("210")},
-      {"ConntSeverError", [](Window_CW* b) { b->ShowConntSeverError(nullptr); }, id("126"), id("SYS1097"), false, id("210")},
-      {"ConnectionFailed", [](Window_CW* b) { b->ShowConnectionFailed(); }, id("112"), id("113"), false, id("202")},
-      {"NoCanBuyItem", [](Window_CW* b) { b->ShowNoCanBuyItem(); }, none, id("SYS1130"), false, id("202")},
-      {"CaseBackDelete", [](Window_CW* b) { b->ShowCaseBackDelete(nullptr); }, id("126"), id("SYS1158"), true, id("202")},
-      {"MissionDataDelete", [](Window_CW* b) { b->ShowMissionDataDelete(nullptr); }, id("SYS1164"), id("SYS1165"), true, id("202")},
-      {"MissionDataDelete2", [](Window_CW* b) { b->ShowMissionDataDelete2(nullptr); }, id("SYS1164"), id("SYS1166"), true, id("202")},
-      {"OpenLocalNotification", [](Window_CW* b) { b->ShowOpenLocalNotification(nullptr); }, id("SYS1164"), id("SYS1166"), true, id("202")},
-      {"Congratulation", [](Window_CW* b) { b->ShowCongratulation(nullptr); }, id("114"), id("115"), true, id("202")},
+      {"NoNetWork", [](Window_CW* b) { b->ShowNoNetWork(nullptr); }, id("126"), id("SYS1096"),
+       false, id("210")},
+      {"ConntSeverError", [](Window_CW* b) { b->ShowConntSeverError(nullptr); }, id("126"),
+       id("SYS1097"), false, id("210")},
+      {"ConnectionFailed", [](Window_CW* b) { b->ShowConnectionFailed(); }, id("112"), id("113"),
+       false, id("202")},
+      {"NoCanBuyItem", [](Window_CW* b) { b->ShowNoCanBuyItem(); }, none, id("SYS1130"), false,
+       id("202")},
+      {"CaseBackDelete", [](Window_CW* b) { b->ShowCaseBackDelete(nullptr); }, id("126"),
+       id("SYS1158"), true, id("202")},
+      {"MissionDataDelete", [](Window_CW* b) { b->ShowMissionDataDelete(nullptr); }, id("SYS1164"),
+       id("SYS1165"), true, id("202")},
+      {"MissionDataDelete2", [](Window_CW* b) { b->ShowMissionDataDelete2(nullptr); },
+       id("SYS1164"), id("SYS1166"), true, id("202")},
+      {"OpenLocalNotification", [](Window_CW* b) { b->ShowOpenLocalNotification(nullptr); },
+       id("SYS1164"), id("SYS1166"), true, id("202")},
+      {"Congratulation", [](Window_CW* b) { b->ShowCongratulation(nullptr); }, id("114"), id("115"),
+       true, id("202")},
       {"ADConfirm", [](Window_CW* b) { b->ShowADConfirm(9); }, id("104"),
        [] { return Window_CW::ReplaceText("106", "[num]", 9); }, true, id("202")},
       {"AppraiseConfirm", [](Window_CW* b) { b->ShowAppraiseConfirm(6); }, none,
        [] { return Window_CW::ReplaceText("118", "[num]", 6); }, true, id("202")},
-      {"DeleteSave", [](Window_CW* b) { b->ShowDeleteSave(nullptr); }, none, id("125"), true, id("202")},
+      {"DeleteSave", [](Window_CW* b) { b->ShowDeleteSave(nullptr); }, none, id("125"), true,
+       id("202")},
       {"SkipConfirm", [](Window_CW* b) { b->ShowSkipConfirm(12, nullptr); }, none,
        [] { return Window_CW::ReplaceText("109", "[consume]", 12); }, true, id("208")},
   };

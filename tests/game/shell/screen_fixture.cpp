@@ -13,8 +13,8 @@ void ScreenTest::SetUp() {
   ShellTest::SetUp();
   Boot();
   ASSERT_TRUE(StepUntil([] {
-    return GameManager::Instance() && GameManager::Instance()->LoadAssetBundlOk && UIRoot::Instance() &&
-           UIRoot::Instance()->isInitDone();
+    return GameManager::Instance() && GameManager::Instance()->LoadAssetBundlOk &&
+           UIRoot::Instance() && UIRoot::Instance()->isInitDone();
   }));
   Frames(2);
   GameDataManager::set_IsOpenSound(true);
@@ -24,7 +24,9 @@ void ScreenTest::SetNow(int64_t now) {
   GameDataManager::ServerTime = now - Z_SDK::GetServerTime::SecondsSinceStart();
 }
 
-int64_t ScreenTest::Now() const { return Zelkor::SDK::Tools::Timestamp(); }
+int64_t ScreenTest::Now() const {
+  return Zelkor::SDK::Tools::Timestamp();
+}
 
 std::string ScreenTest::TextAt(engine::GameObject* root, const std::string& path) {
   engine::GameObject* o = root ? root->FindChild(path) : nullptr;

@@ -5,8 +5,8 @@
 #include "engine/button.h"
 #include "game/shell/click_sound.h"
 #include "game/shell/sound_manager.h"
-#include "sdk/ad_manager.h"
 #include "screen_fixture.h"
+#include "sdk/ad_manager.h"
 
 namespace shell_testing {
 namespace {

@@ -31,10 +31,12 @@ TEST_F(UnlockWindowsTest, ThePriceComesFromTheChannelsColumn) {
     GameChannel channel;
     int price;
   };
-  for (Case c : {Case{GameChannel::TapTap_Free, 5}, Case{GameChannel::IOS_Free, 5}, Case{GameChannel::TapTap_IAP, 2},
-                 Case{GameChannel::GooglePlay, 2}, Case{GameChannel::IOS, 2}}) {
+  for (Case c : {Case{GameChannel::TapTap_Free, 5}, Case{GameChannel::IOS_Free, 5},
+                 Case{GameChannel::TapTap_IAP, 2}, Case{GameChannel::GooglePlay, 2},
+                 Case{GameChannel::IOS, 2}}) {
     gm().m_GameChannel = c.channel;
-    EXPECT_EQ(Window_UnlockTipBase::GetUnlockTicketNum(static_cast<int>(MissionName::Mission4)), c.price)
+    EXPECT_EQ(Window_UnlockTipBase::GetUnlockTicketNum(static_cast<int>(MissionName::Mission4)),
+              c.price)
         << static_cast<int>(c.channel);
   }
   // No row for the mission: 3 on every channel.
@@ -102,8 +104,9 @@ TEST_F(UnlockWindowsTest, TheArtworkFollowsTheLanguageOfEachOpening) {
     const char* title;
     const char* text;
   };
-  for (Case c : {Case{1, "Unlock4CNTitle", "Unlock4CNText"}, Case{6, "Unlock4JPTitle", "Unlock4JPText"},
-                 Case{2, "Unlock4ENTitle", "Unlock4ENText"}, Case{3, "Unlock4ENTitle", "Unlock4ENText"}}) {
+  for (Case c :
+       {Case{1, "Unlock4CNTitle", "Unlock4CNText"}, Case{6, "Unlock4JPTitle", "Unlock4JPText"},
+        Case{2, "Unlock4ENTitle", "Unlock4ENText"}, Case{3, "Unlock4ENTitle", "Unlock4ENText"}}) {
     GameDataManager::set_Language(c.language);
     Window_M4UnlockTip::CloseWindow();
     auto* w = Window_M4UnlockTip::OpenWindow();

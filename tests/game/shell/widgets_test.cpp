@@ -21,10 +21,13 @@ namespace {
 using Sprites = std::vector<std::shared_ptr<engine::Sprite>>;
 Sprites MakeSprites(int n) {
   Sprites out;
-  for (int i = 0; i < n; ++i) out.push_back(engine::Sprite::Make("f" + std::to_string(i), {10, 10}));
+  for (int i = 0; i < n; ++i)
+    out.push_back(engine::Sprite::Make("f" + std::to_string(i), {10, 10}));
   return out;
 }
-std::string SpriteOf(engine::Image* image) { return image->sprite() ? image->sprite()->name : ""; }
+std::string SpriteOf(engine::Image* image) {
+  return image->sprite() ? image->sprite()->name : "";
+}
 
 class WidgetsTest : public ScreenTest {
  protected:
@@ -46,7 +49,8 @@ TEST_F(WidgetsTest, TheLoadingCurtainRunsItsWorkOnceNearTheEndAndThenItsEnd) {
   EXPECT_TRUE(loading->m_CanvasGroup->blocksRaycasts);
   std::string tip = loading->m_TextPoint->text();
   bool known = false;
-  for (int i = 1; i <= 5; ++i) known |= tip == LanguageManager::GetText("Tips100" + std::to_string(i));
+  for (int i = 1; i <= 5; ++i)
+    known |= tip == LanguageManager::GetText("Tips100" + std::to_string(i));
   EXPECT_TRUE(known) << tip;
   for (; t < 5 && !ended; t += 1.0 / 60) Frames(1);
   EXPECT_EQ(begun, 1);
@@ -138,7 +142,9 @@ TEST_F(WidgetsTest, TheCarouselCentresOneItemAndMovesOneAtATime) {
   flow->MoveEnd = [&](UI_Control_ScrollFlow_Item* item) { arrived.push_back(item->index); };
   int tapped = -1;
   flow->OnItemClick = [&](UI_Control_ScrollFlow_Item* item) { tapped = item->index; };
-  auto x = [&](int i) { return engine::RectTransform::Of(flow->m_Items[i]->gameObject())->anchoredPosition().x; };
+  auto x = [&](int i) {
+    return engine::RectTransform::Of(flow->m_Items[i]->gameObject())->anchoredPosition().x;
+  };
   EXPECT_FLOAT_EQ(x(0), 0);
   EXPECT_FLOAT_EQ(x(1), flow->m_Width);
 
@@ -220,8 +226,9 @@ TEST_F(WidgetsTest, APointerBobsTowardItsDirection) {
     engine::Vector2 offset;
   };
   using D = ComponentCursorMove::Direction;
-  for (Case c : {Case{D::Down, 0, {0, -10}}, Case{D::Up, 180, {0, 10}}, Case{D::Left, 270, {-10, 0}},
-                 Case{D::Right, 90, {10, 0}}, Case{D::LeftDown, -45, {10, 10}}}) {
+  for (Case c :
+       {Case{D::Down, 0, {0, -10}}, Case{D::Up, 180, {0, 10}}, Case{D::Left, 270, {-10, 0}},
+        Case{D::Right, 90, {10, 0}}, Case{D::LeftDown, -45, {10, 10}}}) {
     EXPECT_FLOAT_EQ(ComponentCursorMove::RotationOf(c.d), c.rotation);
     EXPECT_EQ(ComponentCursorMove::OffsetOf(c.d), c.offset);
   }

@@ -195,11 +195,14 @@ TEST_F(GameDataManagerTest, DamagedSettingFilesStartEmptyAndAreKept) {
       {"repeated key", R"({"keys":["Gold","Gold"],"values":["1","2"]})", 1},
       {"not an object", "{\"keys\":5,\"values\":[]}", 1},
       {"wrong key", "\xEF\xBB\xBF" + AES::AES_Encrypt(R"({"keys":[],"values":[]})", "nottheone"),
-       0},
+       1},
       {"not Base64",
        "\xEF\xBB\xBF"
        "%%%%",
-       0},
+       1},
+      {"truncated",
+       "\xEF\xBB\xBF" + AES::AES_Encrypt(R"({"keys":["Gold"],"values":["40"]})", "trelkvun").substr(0, 20),
+       1},
   };
   for (const auto& c : cases) {
     Restart();
