@@ -72,5 +72,5 @@ void Window_End::Btn_Close() {
 }
 
 void Window_End::Btn_Link() {
-  Investigation().OpenLink();
+  if (Investigation().OpenLink) Investigation().OpenLink();
 }

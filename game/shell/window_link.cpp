@@ -17,5 +17,5 @@ Window_Link* Window_Link::OpenWindow() {
 }
 
 void Window_Link::Btn_Link() {
-  Investigation().OpenLink();
+  if (Investigation().OpenLink) Investigation().OpenLink();
 }

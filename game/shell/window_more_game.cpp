@@ -40,7 +40,7 @@ void Window_MoreGame::Bind(engine::TypeBuilder<Window_MoreGame>& b) {
 }
 
 Window_MoreGame* Window_MoreGame::OpenWindow() {
-  Investigation().OpenMoreGame();
+  if (Investigation().OpenMoreGame) Investigation().OpenMoreGame();
   return nullptr;
 }
 

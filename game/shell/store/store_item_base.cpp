@@ -126,7 +126,7 @@ void StoreItemBase::TapVideoEntry(AdCounter counter, std::function<void(bool)> r
     limitBox();
     return;
   }
-  if (AdManager::IsRewardAdOk(AdManager::kAutoAdType)) {
+  if (AdManager::IsRewardAdOk(AdManager::kAutoAdType) && Investigation().ShowRewardAd) {
     Investigation().ShowRewardAd(std::move(reward));
   } else if (UIRoot* root = UIRoot::Instance()) {
     root->ShowFloatingText(LanguageManager::GetText("SYS1110"));

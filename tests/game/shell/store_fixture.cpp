@@ -1,5 +1,6 @@
 #include "store_fixture.h"
 
+#include "game/shell/store/store_item_table.h"
 #include "game/shell/window_manager.h"
 
 namespace shell_testing {
@@ -37,6 +38,11 @@ std::string Fmt(const std::string& id, int a, int b) {
   std::string text = Fmt(id, a);
   ReplaceAll(text, "{1}", std::to_string(b));
   return text;
+}
+
+void StoreTest::SetUp() {
+  StoreItemTable::ResetForTests();
+  ScreenTest::SetUp();
 }
 
 void StoreTest::TearDown() {

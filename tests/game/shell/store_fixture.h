@@ -26,6 +26,7 @@ std::string Fmt(const std::string& id, int a, int b);
 
 class StoreTest : public ScreenTest {
  protected:
+  void SetUp() override;
   void TearDown() override;
 
   // An entry of class T with the item id, its texts at the usual paths (and
