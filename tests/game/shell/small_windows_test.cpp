@@ -1,5 +1,6 @@
 // The settings, link, more-games, pause and end windows, and the end panel.
 #include "core/events/notification_center.h"
+#include "core/sdk_tools_channel.h"
 #include "engine/application.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -241,6 +242,31 @@ TEST_F(SmallWindowsTest, HomeLeavesTheReplayAndGoesToTheRoomWithTheTitleGone) {
   ASSERT_TRUE(StepUntil([] { return InitPanel::Instance()->m_DetectivePanel->IsOpen; }));
   EXPECT_EQ(WindowManager::Instance()->FindWindow(WindowName::Window_Start), nullptr);
   EXPECT_FALSE(root().m_AllMaskImage->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace shell_testing
+
+namespace shell_testing {
+namespace {
+
+TEST_F(SmallWindowsTest, HardCoreChannelsShowMailAndPrivacyInsteadOfTheStoreLinks) {
+  GameDataManager::ServerBackInfo = true;
+  GameDataManager::IsShowAd = true;
+  auto* s = Window_Setting::OpenWindow();
+  EXPECT_TRUE(s->m_MoreGameGo->activeSelf());
+  EXPECT_FALSE(s->m_MailObj->activeSelf());
+  Z_SDK::Tools::SetChannelID(Z_SDK::ChannelID::Xiaomi);
+  s->Open();
+  for (auto* hidden :
+       {&s->m_NotfGo, &s->m_NotAword, &s->m_MoreGameGo, &s->m_LinkGo, &s->m_LanguageObj})
+    EXPECT_FALSE((*hidden)->activeSelf());
+  EXPECT_TRUE(s->m_MailObj->activeSelf());
+  EXPECT_TRUE(s->m_PrivateObj->activeSelf());
+  engine::Application::ClearRecords();
+  s->Btn_Privacy();
+  s->Btn_Terms();
+  EXPECT_EQ(engine::Application::OpenedUrls().size(), 2u);
 }
 
 }  // namespace
