@@ -9,6 +9,7 @@
 #include "core/curl_multi_pump.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "core/curl_safe_options.h"
 
 namespace Zelkor::Core {
 
@@ -168,13 +169,7 @@ std::shared_ptr<CurlTransfer> HttpClient::Build(const std::string& routineName) 
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, WriteHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  ApplySafeCurlOptions(e);
 
   int timeout = _timeout;
   Headers headers;

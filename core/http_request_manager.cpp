@@ -10,6 +10,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "core/curl_safe_options.h"
 
 ZK_REGISTER_COMPONENT(HttpRequestManager);
 
@@ -48,12 +49,7 @@ std::shared_ptr<Zelkor::Core::CurlTransfer> Prepare(const std::string& url, bool
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_HEADERFUNCTION, KeepHeader);
   curl_easy_setopt(t->easy, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(t->easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(t->easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(t->easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t->easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(t->easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(t->easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  Zelkor::Core::ApplySafeCurlOptions(t->easy);
   if (head) curl_easy_setopt(t->easy, CURLOPT_NOBODY, 1L);
   if (timeoutMs > 0) curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   return t;

@@ -105,6 +105,10 @@ struct WaitRealtime {
 };
 
 // Waits until the predicate holds, checked once a frame.
+// gcc 12 destroys a closure made inside a co_await expression twice, so a
+// predicate that owns something (a shared_ptr, a string captured by value)
+// is named first: `auto done = [op] { ... }; co_await WaitUntil(done);`.
+// Reference captures, `[&]`, are safe inline.
 struct WaitUntil {
   explicit WaitUntil(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
   std::function<bool()> predicate;

@@ -1,7 +1,8 @@
 #pragma once
 // Waitable loads handed out by the bundle manager. A routine can wait on
-// one (`co_await engine::WaitUntil([op] { return op->IsDown(); })`) or a
-// caller can poll IsDown().
+// one (`auto down = [op] { return op->IsDown(); }; co_await
+// engine::WaitUntil(down);` — named, see engine/routine.h) or a caller can
+// poll IsDown().
 #include <functional>
 #include <memory>
 #include <string>

@@ -172,3 +172,24 @@ TEST_F(RoutineTest, ARoutineStartedDuringThePassWaitsForTheNextFrame) {
 }
 
 }  // namespace
+
+// Predicates that own state (a shared pointer, a long text), named before the
+// co_await as engine/routine.h asks, survive the wait and are freed once.
+TEST_F(RoutineTest, WaitUntilWithOwningCapturesFreesThemOnce) {
+  auto* host = GameObject::Create("h")->AddComponent<Host>();
+  auto flag = std::make_shared<bool>(false);
+  bool after = false;
+  host->StartCoroutine([](std::shared_ptr<bool> f, bool& out) -> Routine {
+    auto set = [f, tag = std::string(64, 'x')] { return *f && tag.size() == 64; };
+    co_await WaitUntil(set);
+    auto unset = [f, tag = std::string(64, 'y')] { return !*f || tag.empty(); };
+    co_await WaitWhile(unset);
+    out = true;
+  }(flag, after));
+  rt().StepFrames(2);
+  EXPECT_FALSE(after);
+  *flag = true;
+  rt().StepFrames(2);
+  EXPECT_TRUE(after);
+  EXPECT_EQ(flag.use_count(), 1);
+}
