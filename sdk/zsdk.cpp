@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "sdk/ad_manager.h"
 
 ZK_REGISTER_COMPONENT(ZSDK);
 
@@ -66,8 +67,8 @@ void ZSDK::Init() {
   Z_SDK::Loom::Initialize();
   engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
   GetServerTime();
-  // The analytics back ends and the ad facade start here once this build
-  // has them.
+  // The analytics back ends start here once this build has them.
+  AdManager::Init();
   Zelkor::Core::TimeMgr::Instance();
   Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,
                                Z_SDK::EventAction(this, &ZSDK::OnPlayVideoName));

@@ -1,5 +1,6 @@
 #include "game/investigation/game_factory.h"
 
+#include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
@@ -12,6 +13,7 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "sdk/ad_manager.h"
+#include "sdk/zsdk.h"
 
 float GameFactory::interAdWaitTime = 0;
 bool GameFactory::interAdWaitDone = false;
@@ -60,6 +62,53 @@ void GameFactory::ShowRewardAd(std::function<void(bool)> callback) {
   }
   if (UIRoot* root = UIRoot::Instance())
     root->ShowFloatingText(LanguageManager::GetText("SYS1110"));
+}
+
+namespace {
+// The store pages by channel: HYKB, TapTap, GooglePlay and the iOS channels.
+struct ChannelPages {
+  const char* link;
+  const char* moreGames;
+};
+const ChannelPages* PagesOf(const std::string& channelName) {
+  static const ChannelPages hykb{"https://www.3839.com/a/zelkor-detective.htm",
+                                 "https://www.3839.com/dev/zelkor.htm"};
+  static const ChannelPages taptap{"https://www.taptap.cn/app/zelkor-detective",
+                                   "https://www.taptap.cn/developer/zelkor"};
+  static const ChannelPages google{"https://play.google.com/store/apps/details?id=",
+                                   "https://play.google.com/store/apps/dev?id=zelkor"};
+  static const ChannelPages ios{"https://apps.apple.com/app/zelkor-detective/id0",
+                                "https://apps.apple.com/developer/zelkor/id0"};
+  if (channelName == "HYKB") return &hykb;
+  if (channelName == "TapTap") return &taptap;
+  if (channelName == "GooglePlay") return &google;
+  if (channelName.find("IOS") != std::string::npos) return &ios;
+  return nullptr;
+}
+}  // namespace
+
+std::string GameFactory::LinkUrl(const std::string& channelName) {
+  const ChannelPages* pages = PagesOf(channelName);
+  if (!pages) return {};
+  std::string url = pages->link;
+  // Google's page is the package's own.
+  if (channelName == "GooglePlay") url += engine::Application::identifier();
+  return url;
+}
+
+std::string GameFactory::MoreGameUrl(const std::string& channelName) {
+  const ChannelPages* pages = PagesOf(channelName);
+  return pages ? pages->moreGames : std::string();
+}
+
+void GameFactory::OpenLink() {
+  std::string url = LinkUrl(ZSDK::ChannelName());
+  if (!url.empty()) engine::Application::OpenURL(url);
+}
+
+void GameFactory::OpenMoreGame() {
+  std::string url = MoreGameUrl(ZSDK::ChannelName());
+  if (!url.empty()) engine::Application::OpenURL(url);
 }
 
 void GameFactory::StartChat(const std::string& ParagraphId,

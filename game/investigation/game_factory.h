@@ -23,6 +23,13 @@ class GameFactory {
   static void ChangeImageSprite(const std::string& abName, engine::Image* srcImage,
                                 const std::string& AB_SpriteName);
   static void ShowRewardAd(std::function<void(bool)> callback);
+  // The game's page in the channel's store / the maker's page of its games,
+  // in the system browser; channels without an address open nothing.
+  static void OpenLink();
+  static void OpenMoreGame();
+  // The address each opens for a channel name (empty: none).
+  static std::string LinkUrl(const std::string& channelName);
+  static std::string MoreGameUrl(const std::string& channelName);
   static void StartChat(const std::string& ParagraphId,
                         std::function<void(const std::string&)> FinishedCallBack, bool IsSave);
   static engine::Vector2 UIPointConvert(engine::Transform* transform);

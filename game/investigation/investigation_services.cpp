@@ -24,9 +24,9 @@ struct Installer {
     h.StartChat = [](const std::string& id, InvestigationHooks::ChatEnd end, bool isSave) {
       GameFactory::StartChat(id, std::move(end), isSave);
     };
-    h.ShowRewardAd = [](std::function<void(bool)> done) {
-      GameFactory::ShowRewardAd(std::move(done));
-    };
+    h.ShowRewardAd = [](std::function<void(bool)> done) { GameFactory::ShowRewardAd(std::move(done)); };
+    h.OpenLink = [] { GameFactory::OpenLink(); };
+    h.OpenMoreGame = [] { GameFactory::OpenMoreGame(); };
   }
 } g_installer;
 

@@ -17,6 +17,8 @@ struct InvestigationHooks {
   std::function<void(const std::string& point, int type)> ShowInterAd;
   // The maker's developer page in the browser, by channel.
   std::function<void()> OpenMoreGame;
+  // The game's page in the channel's store.
+  std::function<void()> OpenLink;
 
   // The game facade's per-frame step (the interstitial wait), run by the HUD.
   std::function<void()> Update;

@@ -16,21 +16,13 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_alreadybuytip.h"
+#include "game/shell/window_gift.h"
 #include "game/shell/window_manager.h"
+#include "game/shell/window_setting.h"
 #include "game/state/game_data_manager.h"
 #include "sdk/game_analysis.h"
 
 ZK_REGISTER_COMPONENT(Window_Common);
-ZK_REGISTER_COMPONENT(Window_Setting);
-ZK_REGISTER_COMPONENT(Window_Gift);
-
-Window_Setting* Window_Setting::OpenWindow() {
-  return WindowManager::Instance()->OpenWindow<Window_Setting>(WindowName::Window_Setting);
-}
-
-Window_Gift* Window_Gift::OpenWindow() {
-  return WindowManager::Instance()->OpenWindow<Window_Gift>(WindowName::Window_Gift);
-}
 
 void Window_Common::Bind(engine::TypeBuilder<Window_Common>& b) {
   b.Field("m_ClickEffectTrans", &Window_Common::m_ClickEffectTrans)

@@ -87,16 +87,3 @@ class Window_Common : public WindowBase {
   std::shared_ptr<engine::Sequence> m_CloseBtnTweener;
   std::shared_ptr<engine::Sequence> m_ClickTweener;
 };
-
-// The two windows the HUD's buttons open.
-class Window_Setting : public WindowBase {
-  ZK_COMPONENT(Window_Setting, WindowBase)
- public:
-  static Window_Setting* OpenWindow();
-};
-
-class Window_Gift : public WindowBase {
-  ZK_COMPONENT(Window_Gift, WindowBase)
- public:
-  static Window_Gift* OpenWindow();
-};

@@ -10,6 +10,7 @@
 #include "core/user_data.h"
 #include "engine/application.h"
 #include "platform/java_layer.h"
+#include "sdk/ad_manager.h"
 #include "sdk/android_java_class_mgr.h"
 #include "sdk/zsdk.h"
 #include "support/runtime_fixture.h"
@@ -27,6 +28,7 @@ class ZsdkInit : public testing_support::RuntimeTest {
     Z_SDK::Tools::ResetCaches();
     Z_SDK::EventCenter::Clear();
     Zelkor::Core::UserData::Forget();
+    AdManager::ResetForTests();
     // A trusted time is known: the start asks no time source.
     Z_SDK::GetServerTime::set_NTPServerTime(1700000000);
   }
@@ -35,6 +37,7 @@ class ZsdkInit : public testing_support::RuntimeTest {
     Z_SDK::GetServerTime::Shutdown();
     Z_SDK::EventCenter::Clear();
     Zelkor::Core::UserData::Forget();
+    AdManager::ResetForTests();
     JavaLayer::Get().Reset();
     AndroidJavaClassMgr::Instance().Reset();
   }
@@ -50,6 +53,7 @@ TEST_F(ZsdkInit, StartsTheSdkLayerOnceAndASecondCallChangesNothing) {
   EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::NeverSleep);
   EXPECT_TRUE(Z_SDK::Loom::initialized());
   EXPECT_TRUE(Zelkor::Core::TimeMgr::Exists());
+  EXPECT_TRUE(AdManager::IsInit());
   EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
   EXPECT_EQ(CountLogs("===渠道:"), 1);
   EXPECT_EQ(CountLogs("===版本:"), 1);

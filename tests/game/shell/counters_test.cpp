@@ -105,7 +105,7 @@ TEST_F(CountersTest, ATapOpensTheStoreOnTheCountersTab) {
     Window_Store* store = Window_Store::GetWindow();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->IsOpen);
-    EXPECT_EQ(store->m_OpenType, c.tab) << c.counter;
+    EXPECT_EQ(store->toggleIndex, c.tab) << c.counter;
     store->Close();
   }
 }

@@ -10,6 +10,7 @@
 #include "game/shell/window_cw.h"
 #include "game/shell/window_store.h"
 #include "game/state/language_manager.h"
+#include "platform/rewarded_video.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -138,7 +139,7 @@ TEST_F(MessageBoxTest, NotEnoughBoxesLeadToTheirStoreTab) {
     Window_Store* store = Window_Store::GetWindow();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->IsOpen);
-    EXPECT_EQ(store->m_OpenType, tab);
+    EXPECT_EQ(store->toggleIndex, tab);
     store->Close();
   }
 }
@@ -238,6 +239,7 @@ TEST_F(MessageBoxTest, CongratulationOpensTheRatingPageThenTheTitleThenTheCaller
 TEST_F(MessageBoxTest, RewardSteps) {
   GameDataManager::set_Gold(3);
   // No video is ready: the toast says so and nothing is granted.
+  platform::RewardedVideo::Get().SetReady(false);
   Window_CW* box = Box();
   box->ShowADConfirm(9);
   box->Btn_CWYes();

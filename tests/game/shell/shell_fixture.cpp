@@ -21,6 +21,8 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
+#include "platform/rewarded_video.h"
+#include "sdk/ad_manager.h"
 #include "platform/java_layer.h"
 #include "services/authentication_flow.h"
 
@@ -42,6 +44,8 @@ void ResetGlobals() {
   platform::JavaLayer::Get().Reset();
   Window_Start::DeveloperBuild() = false;
   GameManager::ReviewHost().clear();
+  AdManager::ResetForTests();
+  platform::RewardedVideo::Get().Reset();
 }
 }  // namespace
 

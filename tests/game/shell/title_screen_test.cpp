@@ -224,7 +224,7 @@ TEST_F(TitleScreenTest, TheShopButtonOpensTheStoreOnTheHintsTab) {
   auto* store = WindowManager::Instance()->GetWindow<Window_Store>(WindowName::Window_Store);
   ASSERT_TRUE(store);
   EXPECT_TRUE(store->IsOpen);
-  EXPECT_EQ(store->m_OpenType, 2);
+  EXPECT_EQ(store->toggleIndex, 2);
 }
 
 }  // namespace

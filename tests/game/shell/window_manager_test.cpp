@@ -21,29 +21,29 @@ class WindowManagerTest : public shell_testing::ShellTest {
 };
 
 TEST_F(WindowManagerTest, OpeningAnOpenWindowBringsItToTheFrontWithoutASecondInit) {
-  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
   ASSERT_NE(a, nullptr);
   // Another window on the same layer goes in front of it.
   auto* cw = wm->OpenWindow(WindowName::Window_CW);
   ASSERT_NE(cw, nullptr);
   engine::GameObject* layer = root().WindowLayer(Depth::Down);
   ASSERT_EQ(a->gameObject()->parent(), layer);
-  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
   EXPECT_EQ(a, b);
   EXPECT_EQ(a->inits, 1);
   EXPECT_EQ(a->opens, 2);
   EXPECT_EQ(a->gameObject()->GetSiblingIndex(), layer->childCount() - 1);
-  EXPECT_EQ(wm->windows().count(WindowName::Window_Setting), 1u);
+  EXPECT_EQ(wm->windows().count(WindowName::Window_Appraise), 1u);
 }
 
 TEST_F(WindowManagerTest, AWindowOpenedBeforeItsPreloadEndedKeepsTheLayoutItLoaded) {
   // The preloads complete over the next frames; this opening comes first.
-  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
   ASSERT_NE(w, nullptr);
-  auto first = wm->CachedLayout("Window_Pause");
+  auto first = wm->CachedLayout("Window_Chat");
   ASSERT_NE(first, nullptr);
   Frames(5);
-  EXPECT_EQ(wm->CachedLayout("Window_Pause"), first);
+  EXPECT_EQ(wm->CachedLayout("Window_Chat"), first);
 }
 
 TEST_F(WindowManagerTest, ClosingAWindowNeverOpenedOnlyWarns) {
@@ -55,29 +55,29 @@ TEST_F(WindowManagerTest, ClosingAWindowNeverOpenedOnlyWarns) {
 }
 
 TEST_F(WindowManagerTest, DestroyThenOpenMakesAFreshInstanceFromTheCachedLayout) {
-  auto* first = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* first = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
   ASSERT_NE(first, nullptr);
   engine::Ref<CountingWindow> old(first);
-  wm->DestroyWindow(WindowName::Window_Setting);
-  EXPECT_EQ(wm->FindWindow(WindowName::Window_Setting), nullptr);
+  wm->DestroyWindow(WindowName::Window_Appraise);
+  EXPECT_EQ(wm->FindWindow(WindowName::Window_Appraise), nullptr);
   Frames(1);
   EXPECT_FALSE(old);
-  auto* fresh = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* fresh = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->inits, 1);
   EXPECT_EQ(fresh->opens, 1);
   // Destroying what is not there warns and changes nothing.
-  wm->DestroyWindow(WindowName::Window_Gift);
-  EXPECT_EQ(CountLogs(engine::LogType::Warning, "不存在可关闭窗口：Window_Gift"), 1);
+  wm->DestroyWindow(WindowName::Window_CloseCase);
+  EXPECT_EQ(CountLogs(engine::LogType::Warning, "不存在可关闭窗口：Window_CloseCase"), 1);
 }
 
 TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain) {
-  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Setting);
-  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
   ASSERT_TRUE(a && b);
-  wm->CloseWindow(WindowName::Window_Setting);
+  wm->CloseWindow(WindowName::Window_Appraise);
   EXPECT_FALSE(a->gameObject()->activeSelf());
-  auto* got = wm->GetWindow<CountingWindow>(WindowName::Window_Setting);
+  auto* got = wm->GetWindow<CountingWindow>(WindowName::Window_Appraise);
   EXPECT_EQ(got, a);
   EXPECT_FALSE(got->IsOpen);
   wm->CloseAllWindow();
@@ -87,8 +87,8 @@ TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain)
 }
 
 TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
-  auto* top = wm->OpenWindow<CountingWindow>(WindowName::Window_Gift);
-  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_Pause);
+  auto* top = wm->OpenWindow<CountingWindow>(WindowName::Window_CloseCase);
+  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
   ASSERT_TRUE(top && mid);
   engine::GameObject* topLayer = top->gameObject()->parent();
   engine::GameObject* midLayer = mid->gameObject()->parent();

@@ -251,7 +251,7 @@ TEST_F(ShippedContentTest, EveryTableIsSound) {
   size_t tables = 0;
   for (auto& e : std::filesystem::directory_iterator(state_testing::ShippedContent()))
     tables += e.path().extension() == ".json";
-  EXPECT_EQ(tables, 21u);
+  EXPECT_EQ(tables, 22u);
 }
 
 TEST_F(ShippedContentTest, CheckerCatchesBrokenContent) {

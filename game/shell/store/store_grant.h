@@ -1,0 +1,13 @@
+#pragma once
+// One grant of the store: an item id (in decimal) and its amount.
+#include <string>
+
+struct StoreGrant {
+  std::string ID;
+  int BuyNum = 0;
+
+  // The grant of an item id, carrying the store item table's amount.
+  static StoreGrant Of(int id);
+  // The id as a number; 0 when it is none.
+  int IdValue() const;
+};
