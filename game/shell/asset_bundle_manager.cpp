@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/asset/asset_utility.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 
@@ -55,19 +56,9 @@ void AssetBundleManager::ResetForTests() {
   Slot().reset();
 }
 
+// The same names as the SDK's bundle loader, so both find one folder.
 std::optional<std::string> AssetBundleManager::GetPlatformName() {
-  switch (engine::Application::platform()) {
-    case engine::RuntimePlatform::OSXPlayer:
-      return "OSX";
-    case engine::RuntimePlatform::WindowsPlayer:
-      return "Windows";
-    case engine::RuntimePlatform::IPhonePlayer:
-      return "iOS";
-    case engine::RuntimePlatform::Android:
-      return "Android";
-    default:
-      return std::nullopt;
-  }
+  return Zelkor::Asset::AssetUtility::GetPlatformName();
 }
 
 bool AssetBundleManager::Init() {
