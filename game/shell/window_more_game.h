@@ -13,7 +13,7 @@
 namespace engine {
 class Image;
 class RectTransform;
-class Sprite;
+struct Sprite;
 class Transform;
 }  // namespace engine
 class Window_MoreGameItem;

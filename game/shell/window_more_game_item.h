@@ -9,7 +9,7 @@
 #include "engine/object.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 
