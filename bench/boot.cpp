@@ -18,6 +18,7 @@
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
+#include "game/shell/game_globals_reset.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
 #include "engine/runtime.h"
@@ -38,17 +39,7 @@ namespace {
 
 void ResetGame() {
   engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-  Z_SDK::GetServerTime::Shutdown();
-  AssetBundleManager::ResetForTests();
-  MissionManagerEx::Instance().ResetForTests();
-  Authentication_Flow::ResetForTests();
-  FileManager::ResetForTests();
-  GameDataManager::ResetForTests();
-  LanguageManager::ResetForTests();
-  TipManager::ResetForTests();
-  NotificationCenter::ResetForTesting();
-  Z_SDK::EventCenter::Clear();
-  Z_SDK::Tools::ResetCaches();
+  ResetGameGlobalsForTests();
 }
 
 bool TitleShown() {

@@ -1,6 +1,6 @@
 #include "game/shell/window_alreadybuytip.h"
 
-#include "engine/aspect_ratio_fitter.h"
+#include "engine/ratio_fitter.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/layout_fields.h"

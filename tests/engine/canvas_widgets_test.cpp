@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "engine/aspect_ratio_fitter.h"
+#include "engine/ratio_fitter.h"
 #include "engine/canvas_group.h"
 #include "engine/image.h"
 #include "engine/material.h"

@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_boot.h"
+#include "game/shell/game_globals_reset.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/ui_root.h"
@@ -28,30 +29,9 @@
 
 namespace shell_testing {
 
-namespace {
-void ResetGlobals() {
-  Z_SDK::GetServerTime::Shutdown();
-  AssetBundleManager::ResetForTests();
-  MissionManagerEx::Instance().ResetForTests();
-  Authentication_Flow::ResetForTests();
-  FileManager::ResetForTests();
-  GameDataManager::ResetForTests();
-  LanguageManager::ResetForTests();
-  TipManager::ResetForTests();
-  NotificationCenter::ResetForTesting();
-  Z_SDK::EventCenter::Clear();
-  Z_SDK::Tools::ResetCaches();
-  platform::JavaLayer::Get().Reset();
-  Window_Start::DeveloperBuild() = false;
-  GameManager::ReviewHost().clear();
-  AdManager::ResetForTests();
-  platform::RewardedVideo::Get().Reset();
-}
-}  // namespace
-
 void ShellTest::SetUp() {
   RuntimeTest::SetUp();
-  ResetGlobals();
+  ResetGameGlobalsForTests();
   auto& facts = engine::Application::Facts();
   facts.streamingAssetsPath = std::string(ZK_SOURCE_DIR) + "/content";
   facts.screenWidth = 1280;
@@ -61,7 +41,7 @@ void ShellTest::SetUp() {
 void ShellTest::TearDown() {
   // The scene goes first, so that no component outlives the globals it uses.
   RuntimeTest::TearDown();
-  ResetGlobals();
+  ResetGameGlobalsForTests();
 }
 
 void ShellTest::Boot(int64_t serverTime, bool timeKnown) {

@@ -1,4 +1,4 @@
-#include "engine/aspect_ratio_fitter.h"
+#include "engine/ratio_fitter.h"
 
 #include "engine/layout_fields.h"
 
