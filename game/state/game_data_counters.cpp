@@ -50,7 +50,6 @@ void GameDataManager::set_HP(int value) {
       SaveSetting(SettingKeys::HP, std::to_string(value));
     }
     UpdateHpClock(value < 0 ? 0 : value);
-    if (OnHpStored) OnHpStored();
   }
   PostStateNotification(NotificationName::RefreshHP);
 }

@@ -36,7 +36,6 @@ int GameDataManager::resumeHpTime = 300;
 int GameDataManager::maxHp = 80;
 int GameDataManager::AdMaxCount = 200000;
 int GameDataManager::AdMaxCount1 = 100000;
-std::function<void()> GameDataManager::OnHpStored;
 
 GameDataManager::GameDataManager() : mOverTime(resumeHpTime) {}
 
@@ -118,9 +117,14 @@ std::string GameDataManager::GetSetttingData(const std::string& Key,
 }
 
 void GameDataManager::SaveSetting(const std::string& Key, const std::string& Value) {
-  // A write before the start-up load loads the record first, so the value
-  // is kept rather than dropped.
-  if (!m_SettingDic) InitSettingData();
+  // Before the start-up load the record is only loaded: a change made on a
+  // record that was never read could replace the player's settings.
+  if (!m_SettingDic) {
+    InitSettingData();
+    engine::Debug::LogWarning("SaveSetting(" + Key +
+                              ") before the settings are loaded: not stored");
+    return;
+  }
   if (m_Instance && m_Instance->isCaseBackGame && Key.find("Finish") != std::string::npos)
     SaveOperationData(Key, "1");
   m_SettingDic->Set(Key, Value);
@@ -167,6 +171,7 @@ void GameDataManager::ResetForTests() {
   maxHp = 80;
   AdMaxCount = 200000;
   AdMaxCount1 = 100000;
-  OnHpStored = nullptr;
+  m_GuideDamaged = false;
+  m_Guide2Damaged = false;
   ResetProgressForTests();
 }

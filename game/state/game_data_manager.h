@@ -3,7 +3,6 @@
 // (the "Setting" record, saved whole after every change), the configuration
 // tables it loads at start, and the current mission's slot.
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -198,7 +197,6 @@ class GameDataManager {
   static bool IsSignToday();
   static int64_t mfOverTime;
 
-
   // Tables and indexes (static members of the store).
   static std::map<std::string, std::shared_ptr<ChatIdData>> m_ChatParagraphDic;
   static std::map<std::string, std::string> m_ChatManDic;
@@ -225,9 +223,6 @@ class GameDataManager {
   static int maxHp;
   static int AdMaxCount;
   static int AdMaxCount1;
-
-  // Called after HP stores a value, once the stamina clock has run.
-  static std::function<void()> OnHpStored;
 
   // Read and written by nothing; kept with the record's other fields.
   static TextDictionary m_SettingDic2;
@@ -275,4 +270,8 @@ class GameDataManager {
 
   static std::unique_ptr<GameDataManager> m_Instance;
   static std::unique_ptr<TextDictionary> m_SettingDic;
+  // "Guide" / "Guide2" could not be read at start; cleared once the
+  // tutorial is finished again and the file rewritten.
+  static bool m_GuideDamaged;
+  static bool m_Guide2Damaged;
 };

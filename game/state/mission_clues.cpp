@@ -19,11 +19,12 @@ std::shared_ptr<Clue> GameDataManager::AddClue(const std::string& clueID, bool s
   std::shared_ptr<Clue> row;
   if (clues)
     if (auto it = clues->index().find(clueID); it != clues->index().end()) row = it->second;
-  if (!row) {
+  // A clue the table lacks is not granted, but the rest of the grant runs:
+  // the slot is saved and the open case still checks its clues.
+  if (row)
+    nowMissinClues->AddClue(row);
+  else
     engine::Debug::LogError("--------AddClue is null--------:" + clueID);
-    return nullptr;
-  }
-  nowMissinClues->AddClue(row);
   if (save) SaveMissionClues();
   if (clueID == "1217") Hooks().SetUserLevel(10);
   if (Hooks().HasMissionManager() && Hooks().HasOpenMission()) Hooks().CheckGetClue(clueID);

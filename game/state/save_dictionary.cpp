@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/json/json_util.h"
+#include "game/state/record_json.h"
 
 TextDictionary SaveDictionaryFromJson(const std::string& text) {
   auto record = Zelkor::Core::Json::parse(text).get<SaveDictionary>();
@@ -13,5 +14,7 @@ TextDictionary SaveDictionaryFromJson(const std::string& text) {
 }
 
 std::string SaveDictionaryToJson(const TextDictionary& dictionary) {
-  return Zelkor::Core::JsonUtil::ToJson(SaveDictionary(dictionary));
+  // Bytes that are not UTF-8 become U+FFFD, as in the record writers: one
+  // bad text must not stop every later save of its file.
+  return record_json::Dump(SaveDictionary(dictionary));
 }

@@ -12,4 +12,5 @@ using SaveDictionary = SerializationDictionary<std::string, std::string, TextDic
 // Throws on text that is not such an object, or that repeats a key: a
 // record whose keys are ambiguous is treated as damaged.
 TextDictionary SaveDictionaryFromJson(const std::string& text);
+// Never fails: bytes that are not UTF-8 are written as U+FFFD.
 std::string SaveDictionaryToJson(const TextDictionary& dictionary);

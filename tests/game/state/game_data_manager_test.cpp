@@ -6,6 +6,7 @@
 
 #include "engine/player_prefs.h"
 #include "game/state/aes.h"
+#include "game/state/game_clock_now.h"
 #include "game/state/save_dictionary.h"
 #include "game/state/setting_keys.h"
 #include "state_fixture.h"
@@ -114,14 +115,33 @@ TEST_F(GameDataManagerTest, NegativeCountersAreStoredAsZero) {
 }
 
 TEST_F(GameDataManagerTest, StoringStaminaRunsTheStaminaClock) {
-  int runs = 0;
-  GameDataManager::OnHpStored = [&] { ++runs; };
   GameDataManager::Init();
+  GameDataManager::ServerTime = 1767000000;
+  const int64_t now = GameClockNow();
+  GameDataManager::set_OutGameTime(now);
+
+  // 68 points short and none pending: full 68 intervals on, the first point
+  // one interval on.
   GameDataManager::set_HP(12);
+  EXPECT_EQ(GameDataManager::HPOverTime(), now + 300 * 68);
+  EXPECT_EQ(GameDataManager::mfOverTime, now + 300);
+
+  // With a point pending the full time counts one point less.
   GameDataManager::set_HP(-1);
+  EXPECT_EQ(GameDataManager::HPOverTime(), now + 300 * 79);
+  EXPECT_EQ(GameDataManager::mfOverTime, now + 300);
+
+  // Unlimited stamina ignores the value and leaves the clock as it was.
   GameDataManager::SaveSetting("BuyAllHP", "1");
-  GameDataManager::set_HP(50);
-  EXPECT_EQ(runs, 2);
+  GameDataManager::set_HP(80);
+  EXPECT_EQ(GameDataManager::HPOverTime(), now + 300 * 79);
+  EXPECT_EQ(GameDataManager::mfOverTime, now + 300);
+
+  // Full stamina stops the clock.
+  GameDataManager::SaveSetting("BuyAllHP", "");
+  GameDataManager::set_HP(80);
+  EXPECT_EQ(GameDataManager::HPOverTime(), 0);
+  EXPECT_EQ(GameDataManager::mfOverTime, 0);
 }
 
 TEST_F(GameDataManagerTest, FlagReadersAndDefaults) {
@@ -149,11 +169,45 @@ TEST_F(GameDataManagerTest, ReadersAnswerDefaultsBeforeTheRecordIsLoaded) {
   EXPECT_TRUE(GameDataManager::GetSetttingData("Gold", true));
 }
 
-TEST_F(GameDataManagerTest, SaveBeforeTheLoadKeepsTheValueAndTheRecord) {
+TEST_F(GameDataManagerTest, SaveBeforeTheLoadOnlyLoadsTheRecord) {
   WriteSettingFile(R"({"keys":["Gold","Language"],"values":["9","6"]})");
+  const std::string before = SaveBytes("Setting");
+  GameDataManager::SaveSetting("Mission0", "1");
+  EXPECT_EQ(SaveBytes("Setting"), before);
+  EXPECT_EQ(GameDataManager::GetSetttingData("Mission0", "<absent>"), "<absent>");
+  EXPECT_EQ(GameDataManager::Language(), 6);
+  // Once loaded, changes are stored.
   GameDataManager::SaveSetting("Mission0", "1");
   EXPECT_EQ(SettingOnDisk(), R"({"keys":["Gold","Language","Mission0"],"values":["9","6","1"]})");
-  EXPECT_EQ(GameDataManager::Language(), 6);
+}
+
+TEST_F(GameDataManagerTest, ATextThatIsNotUtf8NeverStopsASaveFile) {
+  struct Case {
+    const char* file;
+    const char* keyPrefix;
+    void (*write)(const std::string& key, const std::string& value);
+  };
+  const Case cases[] = {
+      {"Setting", "",
+       [](const std::string& k, const std::string& v) { GameDataManager::SaveSetting(k, v); }},
+      {"Mission1", "",
+       [](const std::string& k, const std::string& v) {
+         GameDataManager::SaveOperationData(k, v);
+       }},
+      {"SayChatData", "WatchChat_",
+       [](const std::string& k, const std::string&) { GameDataManager::SaveWatchChatData(k); }},
+  };
+  GameDataManager::Init();
+  GameDataManager::InitMissinData(0);
+  for (const auto& c : cases) {
+    c.write("Bad\xC3(", "\xFF\xFEname");
+    c.write("Good", "1");
+    auto saved = SaveDictionaryFromJson(FileManager::ReadFile(c.file));
+    EXPECT_NE(saved.Find(std::string(c.keyPrefix) + "Good"), nullptr) << c.file;
+    EXPECT_EQ(saved.size(), 2u) << c.file;
+  }
+  // The bad bytes are saved as replacement characters.
+  EXPECT_EQ(Stored("Bad\xEF\xBF\xBD("), "\xEF\xBF\xBD\xEF\xBF\xBDname");
 }
 
 TEST_F(GameDataManagerTest, RecordKeepsInsertionOrderAndReplacesInPlace) {
@@ -201,7 +255,8 @@ TEST_F(GameDataManagerTest, DamagedSettingFilesStartEmptyAndAreKept) {
        "%%%%",
        1},
       {"truncated",
-       "\xEF\xBB\xBF" + AES::AES_Encrypt(R"({"keys":["Gold"],"values":["40"]})", "trelkvun").substr(0, 20),
+       "\xEF\xBB\xBF" +
+           AES::AES_Encrypt(R"({"keys":["Gold"],"values":["40"]})", "trelkvun").substr(0, 20),
        1},
   };
   for (const auto& c : cases) {

@@ -91,6 +91,24 @@ TEST_F(MissionProgressTest, GrantingAClue) {
   EXPECT_EQ(Posted("RefreshRedIcon"), 1);
 }
 
+TEST_F(MissionProgressTest, AClueTheTableLacksIsNotGrantedButTheGrantStillRuns) {
+  Start();
+  GameDataManager::InitMissinData(0);
+  store().AddClue("C1001", true);
+  store().GetMissionClue("C1001")->StateAnalyze = 1;  // changed, not yet saved
+  caseHooks.calls.clear();
+
+  EXPECT_FALSE(store().AddClue("C9999", true));
+
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "--------AddClue is null--------:C9999"), 1);
+  EXPECT_EQ(store().GetMissionClues().size(), 1u);
+  auto saved = record_json::Parse<CluesData>(ReadSave("Mission1Clues"));
+  ASSERT_EQ(saved.Clues.size(), 1u);
+  EXPECT_EQ(saved.Clues[0]->StateAnalyze, 1);
+  EXPECT_EQ(caseHooks.calls, (std::vector<std::string>{"Sound:unLock_e", "CheckGetClue:C9999"}));
+  EXPECT_EQ(caseHooks.points.back(), "ClueID_C9999");
+}
+
 TEST_F(MissionProgressTest, GrantingSeveralCluesNotifiesOnce) {
   ContentWith({{"Clues", CluesTable({{"C1"}, {"1217"}, {"C3", 2}})}});
   Start();
