@@ -101,6 +101,7 @@ void GameManager::ShowLogo() {
 engine::Routine GameManager::WaitForLoadAllAssetBundles() {
   while (AssetBundleManager::Instance().IsLoadAseetBundle()) co_await engine::NextFrame();
   Init();
+  if (!LoadAssetBundlOk) co_return;
   co_await GetServerTime();
 }
 
@@ -115,6 +116,12 @@ void GameManager::Init() {
     return s;
   });
   GameDataManager::Init();
+  if (!GameDataManager::IsGameDataInit) {
+    // Any save from here on would be written over saves that were not read.
+    engine::Debug::LogError(
+        "the game data could not be loaded (see the error above): the boot stops");
+    return;
+  }
   GameDataManager::SaveSetting("Mission0", "1");
   LoadAssetBundlOk = true;
   (void)Z_SDK::Tools::GetIdfa();

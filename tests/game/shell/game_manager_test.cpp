@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
+#include "core/zip/zip_pack.h"
+#include "core/zip/zip_unpack.h"
 #include "engine/application.h"
 #include "engine/audio_source.h"
+#include "engine/file_io.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/runtime.h"
 #include "engine/text.h"
@@ -21,6 +27,7 @@
 #include "sdk/local_notification.h"
 #include "sdk/zsdk.h"
 #include "shell_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -57,6 +64,43 @@ TEST_F(GameManagerTest, TheBootSetsTheEngineUpAndStartsTheSdkOnce) {
   ASSERT_TRUE(ZSDK::Instance());
   EXPECT_TRUE(ZSDK::Instance()->IsSdkInit);
   EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
+}
+
+TEST_F(GameManagerTest, AStateStoreThatCannotLoadStopsTheBootBeforeAnySave) {
+  // The game's bundles with a guess table that repeats an id.
+  namespace fs = std::filesystem;
+  testing_support::TempDir bundles, unpacked;
+  fs::copy(SHELL_TEST_BUNDLES, bundles.path(), fs::copy_options::recursive);
+  const std::string gamedatas = bundles.path() + "/AssetBundles/Android/gamedatas";
+  ASSERT_TRUE(Z_SDK::ZipUnpack::UnpackArchive(gamedatas, unpacked.path(), "", true).ok);
+  const std::string table = unpacked.File("assets/GuessData.json");
+  auto guesses = nlohmann::ordered_json::parse(engine::ReadFile(table).value());
+  guesses["GuessData"].push_back(guesses["GuessData"][0]);
+  std::ofstream(table, std::ios::binary | std::ios::trunc) << guesses.dump();
+  ASSERT_TRUE(Z_SDK::ZipPack::PackFolder(unpacked.path(), gamedatas, std::nullopt).ok);
+  bundlesFolder = bundles.path();
+
+  // A player's saves.
+  ASSERT_TRUE(FileManager::WriteFile("Setting", R"({"keys":["HP","Gold"],"values":["3","70"]})"));
+  ASSERT_TRUE(FileManager::WriteFile("Guide", R"({"keys":["M2Start"],"values":["1"]})"));
+  ASSERT_TRUE(FileManager::WriteFile("Mission2Clues", R"({"Clues":[],"AnalyzeingClues":[]})"));
+  auto saves = [this] {
+    std::map<std::string, std::string> files;
+    for (const char* f : {"Setting", "Guide", "Mission2Clues"})
+      files[f] = engine::ReadFile(data_dir() + "/" + f).value_or("<none>");
+    return files;
+  };
+  const auto before = saves();
+
+  Boot(kServerTime, true);
+  Seconds(3);
+
+  EXPECT_FALSE(GameDataManager::IsGameDataInit);
+  EXPECT_FALSE(manager().LoadAssetBundlOk);
+  EXPECT_FALSE(manager().IsGetServerTime);
+  EXPECT_FALSE(root().isInitDone());
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "the boot stops"), 1);
+  EXPECT_EQ(saves(), before);
 }
 
 TEST_F(GameManagerTest, AChannelWithoutARowGetsTheFallbackDefaultsOnce) {
@@ -119,7 +163,8 @@ TEST_F(GameManagerTest, PauseBeforeTheTimeIsKnownIsIgnored) {
 TEST_F(GameManagerTest, OutsideACasePauseOnlyPausesTheMusic) {
   BootKnowingTime();
   SoundManager::Instance()->PlayBGMAsync("Home_s", true);
-  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); }, 1));  // loaded in the background
+  ASSERT_TRUE(StepUntil([] { return SoundManager::Instance()->m_ASBGM->isPlaying(); },
+                        1));  // loaded in the background
   Pause();
   EXPECT_TRUE(Scheduled().empty());
   EXPECT_TRUE(SoundManager::Instance()->m_ASBGM->isPaused());
@@ -206,7 +251,8 @@ TEST_F(GameManagerTest, ReturningWithoutHavingLeftWhileRatingGivesNothing) {
 TEST_F(GameManagerTest, StartingACaseShowsItsMainPanelAndStartsTheClocks) {
   BootKnowingTime();
   bool shown = false;
-  manager().StartMission(0, [&] { shown = true; }, false);
+  manager().StartMission(
+      0, [&] { shown = true; }, false);
   ASSERT_TRUE(StepUntil([&] { return shown; }, 5));  // behind the loading curtain
   EXPECT_TRUE(manager().IsGameStart);
   EXPECT_EQ(GameDataManager::LastMission(), 0);

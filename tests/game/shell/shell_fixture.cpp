@@ -22,9 +22,9 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
+#include "platform/java_layer.h"
 #include "platform/rewarded_video.h"
 #include "sdk/ad_manager.h"
-#include "platform/java_layer.h"
 #include "services/authentication_flow.h"
 
 namespace shell_testing {
@@ -57,7 +57,7 @@ void ShellTest::Boot(int64_t serverTime, bool timeKnown) {
   app::GameOptions options;
   options.data_folder = data_dir();
   options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
-  options.bundles_folder = SHELL_TEST_BUNDLES;
+  options.bundles_folder = bundlesFolder;
   options.headless = true;
   options.hosts.web = webHost;
   std::string error;

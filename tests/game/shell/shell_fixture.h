@@ -43,6 +43,8 @@ class ShellTest : public testing_support::RuntimeTest {
 
   // The maker's web host handed to the boot (empty: none).
   std::string webHost;
+  // The bundles the boot loads.
+  std::string bundlesFolder = SHELL_TEST_BUNDLES;
 };
 
 }  // namespace shell_testing
