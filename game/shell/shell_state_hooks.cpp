@@ -1,9 +1,17 @@
 #include "game/shell/shell_state_hooks.h"
 
+#include "engine/debug.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/sound_manager.h"
 #include "sdk/game_analysis.h"
+
+// There is no crash reporter in this build: the report goes to the log as
+// the handled exception it would be.
+void ShellStateHooks::ReportHandledException(const std::string& name, const std::string& message,
+                                             const std::string& detail) {
+  engine::Debug::LogException(name + ": " + message + "\n" + detail);
+}
 
 bool ShellStateHooks::HasMissionManager() {
   return MissionManager::Instance() != nullptr;
@@ -30,12 +38,23 @@ void ShellStateHooks::AnalyzeOk(const std::string& clueID) {
   if (auto& m = MissionManager::Instance()->m_MissionNow) m->AnalyzeOk(clueID);
 }
 
+void ShellStateHooks::AnalyzeTip(const std::string& clueID) {
+  engine::Debug::LogWarning("analysis of " + clueID +
+                            " finished: its toast belongs to the investigation screens, not built "
+                            "yet");
+}
+
 void ShellStateHooks::PlaySound(const std::string& name) {
   SoundManager::Instance()->PlayEffect(name);
 }
 
 void ShellStateHooks::SetUserLevel(int level) {
   GameAnalysis::SetUserLevel(level);
+}
+
+void ShellStateHooks::ShowGuideHP() {
+  engine::Debug::LogWarning(
+      "the low-stamina guide belongs to the investigation screens, not built yet");
 }
 
 void InstallShellStateHooks() {
