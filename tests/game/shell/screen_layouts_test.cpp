@@ -1,6 +1,13 @@
-// The screens' layouts in "prefabs": each one builds, binds every field its
-// window reads, and finds every sprite it names.
+// The layouts the game ships in its bundles, windows and cases: each one
+// builds, binds every field it reads, and finds every sprite it names.
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/file_io.h"
 #include "engine/layout.h"
+#include "game/shell/asset_bundle_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
 #include "screen_fixture.h"
@@ -10,18 +17,52 @@ namespace {
 
 class ScreenLayoutsTest : public ScreenTest {};
 
+struct ShippedLayout {
+  std::string bundle;
+  std::string name;
+};
+
+// Every layout kept in a bundle of content/: the windows and the cases.
+std::vector<ShippedLayout> BundleLayouts() {
+  namespace fs = std::filesystem;
+  std::vector<ShippedLayout> out;
+  for (auto& dir : fs::directory_iterator(fs::path(ZK_SOURCE_DIR) / "content" / "bundles")) {
+    if (!dir.is_directory()) continue;
+    for (auto& e : fs::directory_iterator(dir.path())) {
+      std::string file = e.path().filename().string();
+      if (e.path().extension() != ".json" || file == "bundle.json" ||
+          file.find(".sprite.json") != std::string::npos)
+        continue;
+      auto doc =
+          nlohmann::json::parse(engine::ReadFile(e.path().string()).value_or(""), nullptr, false);
+      if (doc.is_object() && doc.contains("root"))
+        out.push_back({dir.path().filename().string(), e.path().stem().string()});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) {
+    return std::tie(a.bundle, a.name) < std::tie(b.bundle, b.name);
+  });
+  return out;
+}
+
 TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
-  for (const char* name : {"Window_CW", "Window_Common", "Window_AlreadyBuyTip", "Window_UnLockTip",
-                           "Window_M4UnlockTip", "Window_M5UnlockTip", "Window_M6UnlockTip",
-                           "Window_M7UnlockTip", "Window_M8UnlockTip", "Window_M9UnlockTip",
-                           "Window_M10UnlockTip", "Window_Store", "Window_Analyze"}) {
-    SCOPED_TRACE(name);
-    auto layout = LoadLayout("prefabs", name);
+  auto layouts = BundleLayouts();
+  // The windows of "prefabs" and case 1 at least.
+  ASSERT_GE(layouts.size(), 24u);
+  ASSERT_TRUE(std::any_of(layouts.begin(), layouts.end(),
+                          [](auto& l) { return l.bundle == "mission1prefabs"; }));
+  for (const auto& [bundle, name] : layouts) {
+    SCOPED_TRACE(bundle + "/" + name);
+    // As a case opens: its bundle with the bundles it needs.
+    AssetBundleManager::Instance().LoadAssetBundle(bundle);
+    auto layout = LoadLayout(bundle, name);
     ASSERT_NE(layout, nullptr);
     engine::LayoutInstance instance =
         layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
     ASSERT_TRUE(instance) << instance.error;
-    EXPECT_TRUE(instance.warnings.empty()) << instance.warnings.front();
+    std::string missing;
+    for (const auto& w : instance.warnings) missing += w + "; ";
+    EXPECT_TRUE(instance.warnings.empty()) << missing;
     engine::DestroyImmediate(instance.root);
   }
 }
