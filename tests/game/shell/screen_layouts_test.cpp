@@ -6,10 +6,14 @@
 #include <tuple>
 
 #include "engine/file_io.h"
+#include "engine/image.h"
 #include "engine/layout.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/window_common.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -65,6 +69,73 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
     EXPECT_TRUE(instance.warnings.empty()) << missing;
     engine::DestroyImmediate(instance.root);
   }
+}
+
+// What the player reads in a case: its texts and its pictures.
+std::vector<engine::GameObject*> ReadableObjects(engine::GameObject* root) {
+  std::vector<engine::GameObject*> out;
+  std::vector<engine::GameObject*> stack = {root};
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    auto* image = o->GetComponent<engine::Image>();
+    if (o->GetComponent<engine::Text>() || (image && image->sprite())) out.push_back(o);
+    for (int i = 0; i < o->transform()->childCount(); ++i)
+      stack.push_back(o->transform()->GetChild(i)->gameObject());
+  }
+  return out;
+}
+
+// The drawn parts of the HUD's bars and counters, where they stand now.
+std::vector<std::pair<std::string, engine::Rect>> HudRects(Window_Common* hud) {
+  std::vector<std::pair<std::string, engine::Rect>> out;
+  for (const char* part : {"Counters", "Zipper", "BtnTrans"}) {
+    engine::GameObject* bar = hud->gameObject()->FindChild(part);
+    EXPECT_NE(bar, nullptr) << part;
+    if (!bar) continue;
+    for (engine::GameObject* o : ReadableObjects(bar))
+      if (o->activeInHierarchy())
+        out.emplace_back(o->name(), engine::RectTransform::Of(o)->WorldRect());
+  }
+  return out;
+}
+
+TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
+  EnterCase1();
+  Window_Common* hud = Window_Common::OpenWindow();
+  ASSERT_NE(hud, nullptr);
+  Frames(1);
+  int cases = 0;
+  for (const auto& [bundle, name] : BundleLayouts()) {
+    if (bundle.rfind("mission", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++cases;
+    AssetBundleManager::Instance().LoadAssetBundle(bundle);
+    auto layout = LoadLayout(bundle, name);
+    ASSERT_NE(layout, nullptr);
+    engine::LayoutInstance instance = layout->Instantiate(
+        UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
+    ASSERT_TRUE(instance) << instance.error;
+    // The bars folded (the zipper shows) and unfolded (the buttons show).
+    for (bool unfolded : {false, true}) {
+      hud->m_ZipperTrans->set_anchoredPosition(
+          {hud->m_ZipperTrans->anchoredPosition().x,
+           unfolded ? Window_Common::kZipperShown : Window_Common::kZipperHidden});
+      hud->m_ButtonTrans->set_anchoredPosition(
+          {hud->m_ButtonTrans->anchoredPosition().x,
+           unfolded ? Window_Common::kButtonsShown : Window_Common::kButtonsHidden});
+      auto bars = HudRects(hud);
+      ASSERT_FALSE(bars.empty());
+      for (engine::GameObject* o : ReadableObjects(instance.root)) {
+        engine::Rect r = engine::RectTransform::Of(o)->WorldRect();
+        for (const auto& [part, bar] : bars)
+          EXPECT_FALSE(r.Overlaps(bar))
+              << o->name() << " lies under the HUD's " << part << (unfolded ? " (unfolded)" : "");
+      }
+    }
+    engine::DestroyImmediate(instance.root);
+  }
+  EXPECT_GE(cases, 1);
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {
