@@ -71,6 +71,27 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
   }
 }
 
+// The first scene is built at boot, before the logo opens the other
+// bundles: its pictures must be found then.
+TEST_F(ScreenLayoutsTest, TheFirstSceneFindsItsSpritesAtBoot) {
+  EXPECT_EQ(CountLogs("first scene: "), 0);
+  int images = 0;
+  std::vector<engine::GameObject*> stack = {UIRoot::Instance()->gameObject()};
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    if (auto* image = o->GetComponent<engine::Image>(); image && image->sprite()) {
+      ++images;
+      // The missing-sprite placeholder has no size.
+      EXPECT_NE(image->sprite()->size, (engine::Vector2{0, 0}))
+          << o->name() << ": sprite '" << image->sprite()->name << "' is missing";
+    }
+    for (int i = 0; i < o->transform()->childCount(); ++i)
+      stack.push_back(o->transform()->GetChild(i)->gameObject());
+  }
+  EXPECT_GE(images, 2);  // the loading curtain's car and bar at least
+}
+
 // What the player reads in a case: its texts and its pictures.
 std::vector<engine::GameObject*> ReadableObjects(engine::GameObject* root) {
   std::vector<engine::GameObject*> out;
