@@ -83,6 +83,11 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   auto layout = engine::Layout::Load(path, &error);
   if (!layout) return false;
 
+  // The first scene's pictures live in the shared sprite bundle, so it is
+  // open before the scene is built (the other bundles open during the logo).
+  auto& bundles = AssetBundleManager::Instance();
+  if (bundles.Init()) bundles.LoadAssetBundle(AssetBundleNameText(AssetBundleNames::commtex));
+
   engine::GameObject* root = engine::GameObject::Create("GameManager");
   engine::DontDestroyOnLoad(root);
   // The scene's values are in place before the root wakes and boots.
@@ -97,6 +102,7 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
     error = canvas.error;
     return false;
   }
+  for (const auto& warning : canvas.warnings) engine::Debug::LogWarning("first scene: " + warning);
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/window_common.h"
 #include "game/shell/window_manager.h"
 #include "game/state/fix_game_data_factory.h"
 #include "game/state/game_data_manager.h"
@@ -67,9 +68,10 @@ void PanelBase::Open() {
 
 void PanelBase::ShowTipRedIcon() {
   if (GameDataManager::GetOperationData(gameObject()->name())) return;
-  // The HUD answers the message when it is there.
-  if (WindowBase* hud = WindowManager::Instance()->FindWindow(WindowName::Window_Common))
-    hud->gameObject()->SendMessage("ShowTipRedIcon");
+  // Only while the HUD is there; a case without it has no dot to light.
+  if (auto* hud = dynamic_cast<Window_Common*>(
+          WindowManager::Instance()->FindWindow(WindowName::Window_Common)))
+    hud->ShowTipRedIcon();
 }
 
 void PanelBase::PlayMissBgm(int miss, const std::string& sname) {

@@ -244,13 +244,9 @@ void Window_Start::Btn_Start() {
     if (Window_CW* box = Window_CW::OpenWindow()) box->ShowNoNetWork(nullptr);
     return;
   }
-  // No trusted time yet: the server-error box and its wait, so the game
-  // starts on the trusted clock once a time source answers.
-  GameManager* gm = GameManager::Instance();
-  if (!Z_SDK::Tools::IsHardCore() && gm && !gm->IsGetServerTime) {
-    ShowNotNetWorkTip();
-    return;
-  }
+  // A trusted time is not waited for: the first case applies the first-install
+  // values on the device clock, and the game clocks read it until the trusted
+  // time arrives.
   StartGame();
 }
 

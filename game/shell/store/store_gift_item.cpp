@@ -5,7 +5,6 @@
 #include "engine/image.h"
 #include "engine/layout_fields.h"
 #include "engine/text.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/sprite_helpers.h"
 #include "game/shell/store/store_item_table.h"
 #include "game/shell/window_cw.h"
@@ -17,10 +16,6 @@ ZK_REGISTER_COMPONENT(StoreGiftItem);
 namespace {
 constexpr int kUnlimitedValue = 999999;
 }  // namespace
-
-void StoreGiftItem::Bind(engine::TypeBuilder<StoreGiftItem>& b) {
-  b.Field("m_Price", &StoreGiftItem::m_Price);
-}
 
 void StoreGiftItem::Update() {
   TickOffer(mTimeText.get(), m_TimeLeft);
@@ -45,13 +40,12 @@ void StoreGiftItem::Open() {
                                      : "GiftAll_EN");
     }
   }
-  if (m_Price > 0 && mPrice) mPrice->set_text(std::to_string(m_Price));
+  ShowGrantedOnTap();
   if (ID == kGiftId && Flag(SettingKeys::BuyAllGift)) Hide();
 }
 
 void StoreGiftItem::BuyProduct() {
-  SoundManager::PlayClick();
-  BuyWithGold(m_Price);
+  GrantOnTap();
 }
 
 void StoreGiftItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {

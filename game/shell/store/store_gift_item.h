@@ -11,15 +11,11 @@ class Text;
 class StoreGiftItem : public StoreItemBase {
   ZK_COMPONENT(StoreGiftItem, StoreItemBase)
  public:
-  static void Bind(engine::TypeBuilder<StoreGiftItem>& b);
-
   engine::Ref<engine::Text> mTitle;
   engine::Ref<engine::Text> mTitle2;
   engine::Ref<engine::Text> mPrice;
   engine::Ref<engine::Text> mTimeText;
   float m_TimeLeft = 0;
-  // Gold asked before the grant (layout; 0: none).
-  int m_Price = 0;
 
   static constexpr int kGiftId = 20;
 

@@ -4,7 +4,6 @@
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "engine/text.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/store/store_item_table.h"
 #include "game/shell/window_cw.h"
 #include "game/state/game_data_manager.h"
@@ -19,10 +18,6 @@ constexpr int kVideoId = -1;
 constexpr int kFirstPackId = 12;
 constexpr int kAccelerationId = 19;
 }  // namespace
-
-void StoreItem::Bind(engine::TypeBuilder<StoreItem>& b) {
-  b.Field("m_Price", &StoreItem::m_Price);
-}
 
 void StoreItem::Awake() {
   NotificationCenter::Instance().addObserver(
@@ -56,7 +51,7 @@ void StoreItem::Open() {
     if (mTitle) mTitle->set_text(Format("204", n));
     if (mTitle2) mTitle2->set_text("X" + std::to_string(n));
   }
-  if (ID != kVideoId && m_Price > 0 && mPrice) mPrice->set_text(std::to_string(m_Price));
+  if (ID != kVideoId) ShowGrantedOnTap();
   if ((ID == kFirstPackId && Flag(SettingKeys::FirstBuyGold)) ||
       (ID == kAccelerationId && Flag(SettingKeys::BuyAllGold))) {
     Hide();
@@ -95,8 +90,7 @@ void StoreItem::BuyProduct() {
     ShowAd();
     return;
   }
-  SoundManager::PlayClick();
-  BuyWithGold(m_Price);
+  GrantOnTap();
 }
 
 void StoreItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {

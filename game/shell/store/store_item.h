@@ -13,8 +13,6 @@ class Text;
 class StoreItem : public StoreItemBase {
   ZK_COMPONENT(StoreItem, StoreItemBase)
  public:
-  static void Bind(engine::TypeBuilder<StoreItem>& b);
-
   engine::Ref<engine::Text> mTitle;
   engine::Ref<engine::Text> mTitle2;
   engine::Ref<engine::Text> mPrice;
@@ -23,8 +21,6 @@ class StoreItem : public StoreItemBase {
   float m_TimeLeft = 0;
   // Videos still to watch for the next reward.
   int lookAdNum = kVideosPerReward;
-  // Gold asked before the grant (layout; 0: none).
-  int m_Price = 0;
 
   static constexpr int kVideosPerReward = 1;
 

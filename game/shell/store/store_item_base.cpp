@@ -156,11 +156,15 @@ bool StoreItemBase::PayGold(int price) {
   return true;
 }
 
-void StoreItemBase::BuyWithGold(int price) {
-  StoreGrant grant = StoreGrant::Of(ID);
-  if (price > 0 && grant.BuyNum <= 0) return;
-  if (!PayGold(price)) return;
-  BuyResult(true, grant, true);
+void StoreItemBase::GrantOnTap() {
+  SoundManager::PlayClick();
+  BuyResult(true, StoreGrant::Of(ID), true);
+}
+
+void StoreItemBase::ShowGrantedOnTap() {
+  if (engine::Text* price = FindText("BtnBuy/MoneyText"))
+    price->set_text(LanguageManager::GetText("SYS1038"));
+  if (engine::GameObject* icon = gameObject()->FindChild("BtnBuy/Image")) icon->SetActive(false);
 }
 
 std::function<void(bool)> StoreItemBase::WhileAlive(

@@ -76,9 +76,11 @@ class StoreItemBase : public engine::Behaviour {
   // Gold for an entry with a gold price (0: free); shows the shortage box
   // and answers false when the gold is short.
   static bool PayGold(int price);
-  // The grant of the entry's own id through its BuyResult, after its gold
-  // price (0: free) is paid; a priced entry whose grant is empty takes no gold.
-  void BuyWithGold(int price);
+  // A tap on an entry granted as it is tapped: the click, then the grant of
+  // the entry's own id through its BuyResult.
+  void GrantOnTap();
+  // The buy button of such an entry: "free", without the gold icon.
+  void ShowGrantedOnTap();
 
   // A step that runs only while this entry exists (reward steps outlive
   // the video that started them).

@@ -3,7 +3,6 @@
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "engine/text.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/store/store_item_table.h"
 #include "game/shell/window_cw.h"
 #include "game/state/game_data_manager.h"
@@ -15,10 +14,6 @@ ZK_REGISTER_COMPONENT(StoreTicketsItem);
 namespace {
 constexpr int kVideoId = -1;
 }  // namespace
-
-void StoreTicketsItem::Bind(engine::TypeBuilder<StoreTicketsItem>& b) {
-  b.Field("m_Price", &StoreTicketsItem::m_Price);
-}
 
 void StoreTicketsItem::Update() {
   TickOffer(mTimeText.get(), m_TimeLeft);
@@ -39,7 +34,7 @@ void StoreTicketsItem::Open() {
   } else {
     if (mTitle) mTitle->set_text(Format("130", n));
     if (mTitle2) mTitle2->set_text("X" + std::to_string(n));
-    if (m_Price > 0 && mPrice) mPrice->set_text(std::to_string(m_Price));
+    ShowGrantedOnTap();
   }
   RefreshAdNum();
 }
@@ -72,8 +67,7 @@ void StoreTicketsItem::BuyProduct() {
     ShowAd();
     return;
   }
-  SoundManager::PlayClick();
-  BuyWithGold(m_Price);
+  GrantOnTap();
 }
 
 void StoreTicketsItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {

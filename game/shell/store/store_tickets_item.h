@@ -10,8 +10,6 @@ class Text;
 class StoreTicketsItem : public StoreItemBase {
   ZK_COMPONENT(StoreTicketsItem, StoreItemBase)
  public:
-  static void Bind(engine::TypeBuilder<StoreTicketsItem>& b);
-
   engine::Ref<engine::Text> mTitle;
   engine::Ref<engine::Text> mTitle2;
   engine::Ref<engine::Text> mPrice;
@@ -20,8 +18,6 @@ class StoreTicketsItem : public StoreItemBase {
   float m_TimeLeft = 0;
   // Videos still to watch for the next ticket; kept in memory only.
   int lookAdNum = kVideosPerReward;
-  // Gold asked before the grant (layout; 0: none).
-  int m_Price = 0;
 
   static constexpr int kVideosPerReward = 3;
 

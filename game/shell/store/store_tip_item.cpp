@@ -5,7 +5,6 @@
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "engine/text.h"
-#include "game/shell/sound_manager.h"
 #include "game/shell/store/store_item_table.h"
 #include "game/shell/window_cw.h"
 #include "game/state/game_data_manager.h"
@@ -22,10 +21,6 @@ constexpr int kUnlimitedId = 4;
 constexpr int kOfferId = 5;
 constexpr int kUnlimitedValue = 999999;
 }  // namespace
-
-void StoreTipItem::Bind(engine::TypeBuilder<StoreTipItem>& b) {
-  b.Field("m_Price", &StoreTipItem::m_Price);
-}
 
 int StoreTipItem::VideosPerReward() {
   return engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer ? 1 : 2;
@@ -67,7 +62,7 @@ void StoreTipItem::Open() {
     set(mTitle2, "X" + std::to_string(n));
     set(mGiftText, LanguageManager::GetText("SYS1033"));
   }
-  if (ID != kVideoId && m_Price > 0) set(mPrice, std::to_string(m_Price));
+  if (ID != kVideoId) ShowGrantedOnTap();
   if ((ID == kUnlimitedId && Flag(SettingKeys::BuyAllTip)) ||
       (ID == kOfferId && Flag(SettingKeys::BuyTipPromotion))) {
     Hide();
@@ -106,8 +101,7 @@ void StoreTipItem::BuyProduct() {
     ShowAd();
     return;
   }
-  SoundManager::PlayClick();
-  BuyWithGold(m_Price);
+  GrantOnTap();
 }
 
 void StoreTipItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {

@@ -13,8 +13,6 @@ class Text;
 class StoreTipItem : public StoreItemBase {
   ZK_COMPONENT(StoreTipItem, StoreItemBase)
  public:
-  static void Bind(engine::TypeBuilder<StoreTipItem>& b);
-
   engine::Ref<engine::Text> mTitle;
   engine::Ref<engine::Text> mTitle2;
   engine::Ref<engine::Text> mPrice;
@@ -22,8 +20,6 @@ class StoreTipItem : public StoreItemBase {
   engine::Ref<engine::Text> mAdText;
   // Videos still to watch for the next hint.
   int lookAdNum = VideosPerReward();
-  // Gold asked before the grant (layout; 0: none).
-  int m_Price = 0;
 
   // Two videos a hint; one on iOS.
   static int VideosPerReward();

@@ -23,6 +23,7 @@
 #include "game/shell/ui_root.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
 #include "platform/java_layer.h"
 #include "sdk/local_notification.h"
 #include "sdk/zsdk.h"
@@ -198,6 +199,63 @@ TEST_F(GameManagerTest, InACaseThePauseSchedulesTheNotificationsAndTheReturnCanc
   EXPECT_EQ(s[6], 604800);
   Resume();
   EXPECT_EQ(Cancelled(), 6);
+}
+
+TEST_F(GameManagerTest, EachNotificationSaysWhatItIsForInEveryLanguage) {
+  struct Case {
+    int language;
+    std::map<int, std::string> messages;
+  };
+  const Case cases[] = {
+      {1,
+       {{1, "线索分析完成了，快来查看结果吧！"},
+        {2, "体力已满，快来破案吧！"},
+        {3, "今天的签到礼物在等你领取！"},
+        {4, "侦探，案件还在等你，快回来继续调查吧！"},
+        {5, "三天没见了，新的线索正等着你去发现！"},
+        {6, "一周过去了，真相还在等你揭开！"}}},
+      {2,
+       {{1, "Your clue analysis is finished. Come and see what it found!"},
+        {2, "Your stamina is full, come back and solve the case!"},
+        {3, "Your sign-in gift for today is waiting for you!"},
+        {4, "Detective, your case is still waiting. Come back and carry on the investigation!"},
+        {5, "Three days without you: new clues are waiting to be found!"},
+        {6, "A week has gone by, and the truth is still waiting to be uncovered!"}}},
+      {6,
+       {{1, "手がかりの分析が終わりました。結果を見に来ましょう！"},
+        {2, "体力が満タンです。事件を解決しに戻ろう！"},
+        {3, "今日のログインボーナスが受け取れます！"},
+        {4, "探偵さん、事件が待っています。調査の続きをしましょう！"},
+        {5, "3日ぶりです。新しい手がかりが見つけてもらうのを待っています！"},
+        {6, "1週間が経ちました。真相はまだあなたを待っています！"}}},
+  };
+  BootKnowingTime();
+  GameDataManager::InitMissinData(0);
+  // All six due: an analysis running, stamina short, today's sign-in taken.
+  auto clue = GameDataManager::Instance().AddClue("C1001", true);
+  ASSERT_NE(clue, nullptr);
+  clue->IsAnalyze = true;
+  clue->ReasoningFinishTime = kServerTime + 600;
+  GameDataManager::Instance().AddAnalyzeingClue("C1001");
+  GameDataManager::set_HP(GameDataManager::maxHp - 1);
+  GameDataManager::UpdateLastSignTime();
+  manager().IsGameStart = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    GameDataManager::set_Language(c.language);
+    LanguageManager::Instance().GetLanguageInfo();
+    platform::JavaLayer::Get().ClearCalls();
+    Pause();
+    std::map<int, std::string> sent;
+    for (auto& call : platform::JavaLayer::Get().Calls())
+      if (call.className == LocalNotification::kNotificationClass &&
+          call.method == "SendNotification") {
+        EXPECT_EQ(call.args.at(2), "");  // no title
+        sent[std::stoi(call.args.at(0))] = call.args.at(3);
+      }
+    EXPECT_EQ(sent, c.messages);
+    Resume();
+  }
 }
 
 TEST_F(GameManagerTest, FullStaminaAndNoAnalysisLeaveOnlyTheReminders) {

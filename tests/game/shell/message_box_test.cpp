@@ -19,9 +19,6 @@ namespace {
 std::string T(const std::string& id) {
   return LanguageManager::GetText(id);
 }
-std::string Fmt(const std::string& id, int n) {
-  return Window_CW::FormatText(id, n);
-}
 
 class MessageBoxTest : public ScreenTest {
  protected:
@@ -40,81 +37,80 @@ class MessageBoxTest : public ScreenTest {
 struct PresetCase {
   const char* name;
   std::function<void(Window_CW*)> apply;
-  std::function<std::string()> title, content;
+  std::string title, content;
   bool yesNo;
-  std::function<std::string()> firstLabel;  // OK, or Yes
+  std::string firstLabel;  // OK, or Yes
 };
 
+// The English texts, written out.
 TEST_F(MessageBoxTest, EveryPresetWritesItsTextsAndPicksItsButtons) {
-  auto none = [] { return std::string(); };
-  auto id = [](const char* i) { return [i] { return T(i); }; };
   std::vector<PresetCase> cases = {
-      {"TicketsNotEnough", [](Window_CW* b) { b->ShowTicketsNotEnough(); }, id("126"), id("127"),
-       false, id("SYS1044")},
-      {"GoldNotEnough", [](Window_CW* b) { b->ShowGoldNotEnough(); }, id("126"), id("SYS1043"),
-       false, id("SYS1044")},
-      {"HpNotEnough", [](Window_CW* b) { b->ShowHpNotEnough(); }, id("126"), id("SYS1042"), false,
-       id("SYS1044")},
-      {"TipNumNotEnough", [](Window_CW* b) { b->ShowTipNumNotEnough(); }, id("126"), id("SYS1041"),
-       false, id("SYS1044")},
-      {"GetTicket", [](Window_CW* b) { b->ShowGetTicket(4); }, id("114"),
-       [] { return Fmt("128", 4); }, false, id("202")},
-      {"GetGift", [](Window_CW* b) { b->ShowGetGift(); }, id("114"), id("SYS1162"), false,
-       id("202")},
-      {"Tip", [](Window_CW* b) { b->ShowTip("Plain title", "Plain text"); },
-       [] { return std::string("Plain title"); }, [] { return std::string("Plain text"); }, false,
-       id("202")},
-      {"RewardGold", [](Window_CW* b) { b->ShowRewardGold(7); }, id("114"),
-       [] { return Fmt("110", 7); }, false, id("202")},
-      {"GetTipUnlimited", [](Window_CW* b) { b->ShowGetTip(-1); }, id("114"), id("SYS1054"), false,
-       id("202")},
-      {"GetTipZero", [](Window_CW* b) { b->ShowGetTip(0); }, id("114"),
-       [] { return Fmt("SYS1055", 0); }, false, id("202")},
-      {"GetHPUnlimited", [](Window_CW* b) { b->ShowGetHP(-1); }, id("114"), id("SYS1056"), false,
-       id("202")},
-      {"GetHP", [](Window_CW* b) { b->ShowGetHP(5); }, id("114"), [] { return Fmt("SYS1057", 5); },
-       false, id("202")},
-      {"AdNotReady", [](Window_CW* b) { b->ShowAdNotReady(); }, none, id("108"), false, id("202")},
-      {"NoNetWork", [](Window_CW* b) { b->ShowNoNetWork(nullptr); }, id("126"), id("SYS1096"),
-       false, id("210")},
-      {"ConntSeverError", [](Window_CW* b) { b->ShowConntSeverError(nullptr); }, id("126"),
-       id("SYS1097"), false, id("210")},
-      {"ConnectionFailed", [](Window_CW* b) { b->ShowConnectionFailed(); }, id("112"), id("113"),
-       false, id("202")},
-      {"NoCanBuyItem", [](Window_CW* b) { b->ShowNoCanBuyItem(); }, none, id("SYS1130"), false,
-       id("202")},
-      {"CaseBackDelete", [](Window_CW* b) { b->ShowCaseBackDelete(nullptr); }, id("126"),
-       id("SYS1158"), true, id("202")},
-      {"MissionDataDelete", [](Window_CW* b) { b->ShowMissionDataDelete(nullptr); }, id("SYS1164"),
-       id("SYS1165"), true, id("202")},
-      {"MissionDataDelete2", [](Window_CW* b) { b->ShowMissionDataDelete2(nullptr); },
-       id("SYS1164"), id("SYS1166"), true, id("202")},
+      {"TicketsNotEnough", [](Window_CW* b) { b->ShowTicketsNotEnough(); }, "Hint",
+       "Not enough tickets", false, "Go to the store"},
+      {"GoldNotEnough", [](Window_CW* b) { b->ShowGoldNotEnough(); }, "Hint", "Not enough gold",
+       false, "Go to the store"},
+      {"HpNotEnough", [](Window_CW* b) { b->ShowHpNotEnough(); }, "Hint", "Not enough stamina",
+       false, "Go to the store"},
+      {"TipNumNotEnough", [](Window_CW* b) { b->ShowTipNumNotEnough(); }, "Hint",
+       "Not enough hints", false, "Go to the store"},
+      {"GetTicket", [](Window_CW* b) { b->ShowGetTicket(4); }, "Congratulations",
+       "You got 4 tickets", false, "OK"},
+      {"GetGift", [](Window_CW* b) { b->ShowGetGift(); }, "Congratulations",
+       "You got the gift pack", false, "OK"},
+      {"Tip", [](Window_CW* b) { b->ShowTip("Plain title", "Plain text"); }, "Plain title",
+       "Plain text", false, "OK"},
+      {"RewardGold", [](Window_CW* b) { b->ShowRewardGold(7); }, "Congratulations",
+       "You got 7 gold", false, "OK"},
+      {"GetTipUnlimited", [](Window_CW* b) { b->ShowGetTip(-1); }, "Congratulations",
+       "You got unlimited hints", false, "OK"},
+      {"GetTipZero", [](Window_CW* b) { b->ShowGetTip(0); }, "Congratulations", "You got 0 hints",
+       false, "OK"},
+      {"GetHPUnlimited", [](Window_CW* b) { b->ShowGetHP(-1); }, "Congratulations",
+       "You got unlimited stamina", false, "OK"},
+      {"GetHP", [](Window_CW* b) { b->ShowGetHP(5); }, "Congratulations", "You got 5 stamina",
+       false, "OK"},
+      {"AdNotReady", [](Window_CW* b) { b->ShowAdNotReady(); }, "", "The video is not ready yet",
+       false, "OK"},
+      {"NoNetWork", [](Window_CW* b) { b->ShowNoNetWork(nullptr); }, "Hint",
+       "No network connection. Please check your network and try again.", false, "Retry"},
+      {"ConntSeverError", [](Window_CW* b) { b->ShowConntSeverError(nullptr); }, "Hint",
+       "Could not reach the server. Please try again later.", false, "Retry"},
+      {"ConnectionFailed", [](Window_CW* b) { b->ShowConnectionFailed(); }, "Connection failed",
+       "Check your network and try again", false, "OK"},
+      {"NoCanBuyItem", [](Window_CW* b) { b->ShowNoCanBuyItem(); }, "", "This cannot be bought now",
+       false, "OK"},
+      {"CaseBackDelete", [](Window_CW* b) { b->ShowCaseBackDelete(nullptr); }, "Hint",
+       "Delete this case replay?", true, "OK"},
+      {"MissionDataDelete", [](Window_CW* b) { b->ShowMissionDataDelete(nullptr); }, "Attention",
+       "Delete this case's progress?", true, "OK"},
+      {"MissionDataDelete2", [](Window_CW* b) { b->ShowMissionDataDelete2(nullptr); }, "Attention",
+       "Start this case again?", true, "OK"},
       {"OpenLocalNotification", [](Window_CW* b) { b->ShowOpenLocalNotification(nullptr); },
-       id("SYS1164"), id("SYS1166"), true, id("202")},
-      {"Congratulation", [](Window_CW* b) { b->ShowCongratulation(nullptr); }, id("114"), id("115"),
-       true, id("202")},
-      {"ADConfirm", [](Window_CW* b) { b->ShowADConfirm(9); }, id("104"),
-       [] { return Window_CW::ReplaceText("106", "[num]", 9); }, true, id("202")},
-      {"AppraiseConfirm", [](Window_CW* b) { b->ShowAppraiseConfirm(6); }, none,
-       [] { return Window_CW::ReplaceText("118", "[num]", 6); }, true, id("202")},
-      {"DeleteSave", [](Window_CW* b) { b->ShowDeleteSave(nullptr); }, none, id("125"), true,
-       id("202")},
-      {"SkipConfirm", [](Window_CW* b) { b->ShowSkipConfirm(12, nullptr); }, none,
-       [] { return Window_CW::ReplaceText("109", "[consume]", 12); }, true, id("208")},
+       "Attention", "Start this case again?", true, "OK"},
+      {"Congratulation", [](Window_CW* b) { b->ShowCongratulation(nullptr); }, "Congratulations",
+       "You solved the case!", true, "OK"},
+      {"ADConfirm", [](Window_CW* b) { b->ShowADConfirm(9); }, "Trapped",
+       "Watch a video for 9 gold", true, "OK"},
+      {"AppraiseConfirm", [](Window_CW* b) { b->ShowAppraiseConfirm(6); }, "",
+       "Rate us and get 6 gold", true, "OK"},
+      {"DeleteSave", [](Window_CW* b) { b->ShowDeleteSave(nullptr); }, "",
+       "Delete your saved progress?", true, "OK"},
+      {"SkipConfirm", [](Window_CW* b) { b->ShowSkipConfirm(12, nullptr); }, "",
+       "Skip for 12 gold?", true, "Skip"},
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     Window_CW* box = Box();
     c.apply(box);
-    EXPECT_EQ(Title(box), c.title());
-    EXPECT_EQ(Content(box), c.content());
+    EXPECT_EQ(Title(box), c.title);
+    EXPECT_EQ(Content(box), c.content);
     if (c.yesNo) {
       EXPECT_TRUE(YesNoLayout(box));
-      EXPECT_EQ(box->m_CWYesText->text(), c.firstLabel());
-      EXPECT_EQ(box->m_CWNoText->text(), T("203"));
+      EXPECT_EQ(box->m_CWYesText->text(), c.firstLabel);
+      EXPECT_EQ(box->m_CWNoText->text(), "Cancel");
     } else {
       EXPECT_TRUE(OkLayout(box));
-      EXPECT_EQ(box->m_CWOKText->text(), c.firstLabel());
+      EXPECT_EQ(box->m_CWOKText->text(), c.firstLabel);
     }
     box->Btn_CWCancel();
   }
@@ -122,7 +118,6 @@ TEST_F(MessageBoxTest, EveryPresetWritesItsTextsAndPicksItsButtons) {
   Window_CW* box = Box();
   box->ShowADConfirm(9);
   EXPECT_EQ(Content(box).find("[num]"), std::string::npos);
-  EXPECT_NE(Content(box).find("9"), std::string::npos);
 }
 
 TEST_F(MessageBoxTest, NotEnoughBoxesLeadToTheirStoreTab) {
@@ -247,13 +242,35 @@ TEST_F(MessageBoxTest, RewardSteps) {
   EXPECT_EQ(GameDataManager::AdCount(), 0);
   EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), T("SYS1110"));
 
+  // A video closed early grants nothing either.
+  platform::RewardedVideo::Get().SetReady(true);
+  platform::RewardedVideo::Get().SetOutcome(platform::VideoOutcome::ClosedEarly);
+  Box()->ShowADConfirm(9);
+  box->Btn_CWYes();
+  EXPECT_EQ(platform::RewardedVideo::Get().ShownCount(), 1);
+  EXPECT_EQ(GameDataManager::Gold(), 3);
+  EXPECT_EQ(GameDataManager::AdCount(), 0);
+
+  // Watched to its end: the gold, one more video on the hourly counter, the
+  // store's gold label and the toast.
+  platform::RewardedVideo::Get().SetOutcome(platform::VideoOutcome::Rewarded);
+  Window_Store* store = Window_Store::OpenWindow();
+  ASSERT_NE(store, nullptr);
+  store->m_GoldCount->set_text("stale");
+  Box()->ShowADConfirm(9);
+  box->Btn_CWYes();
+  EXPECT_EQ(GameDataManager::Gold(), 12);
+  EXPECT_EQ(GameDataManager::AdCount(), 1);
+  EXPECT_EQ(store->m_GoldCount->text(), "12");
+  EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), "You got 9 gold");
+
   engine::Application::ClearRecords();
   Box()->ShowAppraiseConfirm(6);
   box->Btn_CWYes();
-  EXPECT_EQ(GameDataManager::Gold(), 9);
+  EXPECT_EQ(GameDataManager::Gold(), 18);
   EXPECT_TRUE(GameDataManager::IsAppraise());
   EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
-  EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), Fmt("110", 6));
+  EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), "You got 6 gold");
 }
 
 TEST_F(MessageBoxTest, CountdownsFollowTheirResetTimeAndStopThere) {

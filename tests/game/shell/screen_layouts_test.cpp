@@ -1,8 +1,19 @@
-// The screens' layouts in "prefabs": each one builds, binds every field its
-// window reads, and finds every sprite it names.
+// The layouts the game ships in its bundles, windows and cases: each one
+// builds, binds every field it reads, and finds every sprite it names.
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "engine/file_io.h"
+#include "engine/image.h"
 #include "engine/layout.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
+#include "game/shell/asset_bundle_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/window_common.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -10,20 +21,142 @@ namespace {
 
 class ScreenLayoutsTest : public ScreenTest {};
 
+struct ShippedLayout {
+  std::string bundle;
+  std::string name;
+};
+
+// Every layout kept in a bundle of content/: the windows and the cases.
+std::vector<ShippedLayout> BundleLayouts() {
+  namespace fs = std::filesystem;
+  std::vector<ShippedLayout> out;
+  for (auto& dir : fs::directory_iterator(fs::path(ZK_SOURCE_DIR) / "content" / "bundles")) {
+    if (!dir.is_directory()) continue;
+    for (auto& e : fs::directory_iterator(dir.path())) {
+      std::string file = e.path().filename().string();
+      if (e.path().extension() != ".json" || file == "bundle.json" ||
+          file.find(".sprite.json") != std::string::npos)
+        continue;
+      auto doc =
+          nlohmann::json::parse(engine::ReadFile(e.path().string()).value_or(""), nullptr, false);
+      if (doc.is_object() && doc.contains("root"))
+        out.push_back({dir.path().filename().string(), e.path().stem().string()});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](auto& a, auto& b) {
+    return std::tie(a.bundle, a.name) < std::tie(b.bundle, b.name);
+  });
+  return out;
+}
+
 TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
-  for (const char* name : {"Window_CW", "Window_Common", "Window_AlreadyBuyTip", "Window_UnLockTip",
-                           "Window_M4UnlockTip", "Window_M5UnlockTip", "Window_M6UnlockTip",
-                           "Window_M7UnlockTip", "Window_M8UnlockTip", "Window_M9UnlockTip",
-                           "Window_M10UnlockTip", "Window_Store", "Window_Analyze"}) {
-    SCOPED_TRACE(name);
-    auto layout = LoadLayout("prefabs", name);
+  auto layouts = BundleLayouts();
+  // The windows of "prefabs" and case 1 at least.
+  ASSERT_GE(layouts.size(), 24u);
+  ASSERT_TRUE(std::any_of(layouts.begin(), layouts.end(),
+                          [](auto& l) { return l.bundle == "mission1prefabs"; }));
+  for (const auto& [bundle, name] : layouts) {
+    SCOPED_TRACE(bundle + "/" + name);
+    // As a case opens: its bundle with the bundles it needs.
+    AssetBundleManager::Instance().LoadAssetBundle(bundle);
+    auto layout = LoadLayout(bundle, name);
     ASSERT_NE(layout, nullptr);
     engine::LayoutInstance instance =
         layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
     ASSERT_TRUE(instance) << instance.error;
-    EXPECT_TRUE(instance.warnings.empty()) << instance.warnings.front();
+    std::string missing;
+    for (const auto& w : instance.warnings) missing += w + "; ";
+    EXPECT_TRUE(instance.warnings.empty()) << missing;
     engine::DestroyImmediate(instance.root);
   }
+}
+
+// The first scene is built at boot, before the logo opens the other
+// bundles: its pictures must be found then.
+TEST_F(ScreenLayoutsTest, TheFirstSceneFindsItsSpritesAtBoot) {
+  EXPECT_EQ(CountLogs("first scene: "), 0);
+  int images = 0;
+  std::vector<engine::GameObject*> stack = {UIRoot::Instance()->gameObject()};
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    if (auto* image = o->GetComponent<engine::Image>(); image && image->sprite()) {
+      ++images;
+      // The missing-sprite placeholder has no size.
+      EXPECT_NE(image->sprite()->size, (engine::Vector2{0, 0}))
+          << o->name() << ": sprite '" << image->sprite()->name << "' is missing";
+    }
+    for (int i = 0; i < o->transform()->childCount(); ++i)
+      stack.push_back(o->transform()->GetChild(i)->gameObject());
+  }
+  EXPECT_GE(images, 2);  // the loading curtain's car and bar at least
+}
+
+// What the player reads in a case: its texts and its pictures.
+std::vector<engine::GameObject*> ReadableObjects(engine::GameObject* root) {
+  std::vector<engine::GameObject*> out;
+  std::vector<engine::GameObject*> stack = {root};
+  while (!stack.empty()) {
+    engine::GameObject* o = stack.back();
+    stack.pop_back();
+    auto* image = o->GetComponent<engine::Image>();
+    if (o->GetComponent<engine::Text>() || (image && image->sprite())) out.push_back(o);
+    for (int i = 0; i < o->transform()->childCount(); ++i)
+      stack.push_back(o->transform()->GetChild(i)->gameObject());
+  }
+  return out;
+}
+
+// The drawn parts of the HUD's bars and counters, where they stand now.
+std::vector<std::pair<std::string, engine::Rect>> HudRects(Window_Common* hud) {
+  std::vector<std::pair<std::string, engine::Rect>> out;
+  for (const char* part : {"Counters", "Zipper", "BtnTrans"}) {
+    engine::GameObject* bar = hud->gameObject()->FindChild(part);
+    EXPECT_NE(bar, nullptr) << part;
+    if (!bar) continue;
+    for (engine::GameObject* o : ReadableObjects(bar))
+      if (o->activeInHierarchy())
+        out.emplace_back(o->name(), engine::RectTransform::Of(o)->WorldRect());
+  }
+  return out;
+}
+
+TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
+  EnterCase1();
+  Window_Common* hud = Window_Common::OpenWindow();
+  ASSERT_NE(hud, nullptr);
+  Frames(1);
+  int cases = 0;
+  for (const auto& [bundle, name] : BundleLayouts()) {
+    if (bundle.rfind("mission", 0) != 0) continue;
+    SCOPED_TRACE(name);
+    ++cases;
+    AssetBundleManager::Instance().LoadAssetBundle(bundle);
+    auto layout = LoadLayout(bundle, name);
+    ASSERT_NE(layout, nullptr);
+    engine::LayoutInstance instance = layout->Instantiate(
+        UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
+    ASSERT_TRUE(instance) << instance.error;
+    // The bars folded (the zipper shows) and unfolded (the buttons show).
+    for (bool unfolded : {false, true}) {
+      hud->m_ZipperTrans->set_anchoredPosition(
+          {hud->m_ZipperTrans->anchoredPosition().x,
+           unfolded ? Window_Common::kZipperShown : Window_Common::kZipperHidden});
+      hud->m_ButtonTrans->set_anchoredPosition(
+          {hud->m_ButtonTrans->anchoredPosition().x,
+           unfolded ? Window_Common::kButtonsShown : Window_Common::kButtonsHidden});
+      auto bars = HudRects(hud);
+      ASSERT_FALSE(bars.empty());
+      for (engine::GameObject* o : ReadableObjects(instance.root)) {
+        engine::Rect r = engine::RectTransform::Of(o)->WorldRect();
+        for (const auto& [part, bar] : bars)
+          EXPECT_FALSE(r.Overlaps(bar))
+              << o->name() << " lies under the HUD's " << part << (unfolded ? " (unfolded)" : "");
+      }
+    }
+    engine::DestroyImmediate(instance.root);
+  }
+  EXPECT_GE(cases, 1);
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {

@@ -335,22 +335,40 @@ TEST_F(StoreItemsTest, InstantGrantsTakeTheTableAmounts) {
   EXPECT_FALSE(Shown(all));
 }
 
-TEST_F(StoreItemsTest, PricedEntriesTakeGoldOrShowTheShortageBox) {
-  GameDataManager::set_TipNum(0);
-  GameDataManager::set_Gold(29);
-  StoreTipItem* hints = MakeEntry<StoreTipItem>(1);
-  hints->m_Price = 30;
-  hints->Open();
-  EXPECT_EQ(TextOf(hints, "BtnBuy/MoneyText"), "30");
-  Tap(hints);
-  EXPECT_EQ(GameDataManager::TipNum(), 0);
-  EXPECT_EQ(GameDataManager::Gold(), 29);
-  EXPECT_EQ(BoxContent(), T("SYS1043"));
-  CloseBox();
-  GameDataManager::set_Gold(30);
-  Tap(hints);
-  EXPECT_EQ(GameDataManager::TipNum(), StoreItemTable::BuyNum(1));
-  EXPECT_EQ(GameDataManager::Gold(), 0);
+TEST_F(StoreItemsTest, EntriesGrantedWhenTappedTakeNoGoldAndSayFree) {
+  struct Case {
+    const char* name;
+    std::function<StoreItemBase*(StoreItemsTest&)> make;
+    std::function<bool()> granted;
+    int goldAfter = 0;  // the gold the grant itself gives
+  };
+  const Case cases[] = {
+      {"hint pack", [](StoreItemsTest& t) { return t.MakeEntry<StoreTipItem>(2); },
+       [] { return GameDataManager::TipNum() == StoreItemTable::BuyNum(2); }},
+      {"ticket pack", [](StoreItemsTest& t) { return t.MakeEntry<StoreTicketsItem>(17); },
+       [] { return GameDataManager::Tickets() == StoreItemTable::BuyNum(17); }},
+      {"acceleration", [](StoreItemsTest& t) { return t.MakeEntry<StoreItem>(19); },
+       [] { return Flag(SettingKeys::BuyAllGold); }},
+      {"gold pack", [](StoreItemsTest& t) { return t.MakeEntry<StoreItem>(13); },
+       [] { return GameDataManager::Gold() == StoreItemTable::BuyNum(13); },
+       StoreItemTable::BuyNum(13)},
+      {"gift pack", [](StoreItemsTest& t) { return t.MakeEntry<StoreGiftItem>(20); },
+       [] { return Flag(SettingKeys::BuyAllGift); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameDataManager::set_Gold(0);
+    GameDataManager::set_TipNum(0);
+    GameDataManager::set_Tickets(0);
+    StoreItemBase* item = c.make(*this);
+    EXPECT_EQ(TextOf(item, "BtnBuy/MoneyText"), T("SYS1038"));
+    EXPECT_FALSE(item->gameObject()->FindChild("BtnBuy/Image")->activeSelf());
+    Tap(item);
+    EXPECT_TRUE(c.granted());
+    EXPECT_NE(BoxContent(), T("SYS1043"));
+    EXPECT_EQ(GameDataManager::Gold(), c.goldAfter);
+    CloseBox();
+  }
 }
 
 TEST_F(StoreItemsTest, StaminaForGold) {

@@ -1,5 +1,7 @@
 // The store window on its shipped layout: tabs, the free channels' page and
 // its pointing hands, the gift icon's shake, and the entries' layout values.
+#include <functional>
+
 #include "core/events/event_center.h"
 #include "engine/dotween.h"
 #include "engine/image.h"
@@ -8,6 +10,7 @@
 #include "game/shell/store/store_gift_item.h"
 #include "game/shell/store/store_hp_item.h"
 #include "game/shell/store/store_item.h"
+#include "game/shell/store/store_item_table.h"
 #include "game/shell/store/store_panels.h"
 #include "game/shell/store/store_tickets_item.h"
 #include "game/shell/store/store_tip_item.h"
@@ -140,7 +143,76 @@ TEST_F(StoreWindowTest, GiftPageShowsItsNoteOnceThePackIsOwned) {
   Frames(1);  // the entries bind their buttons as they start
   Tap(gift->m_StoreItem.front().get());
   EXPECT_TRUE(gift->m_tipText->activeSelf());
-  EXPECT_EQ(GameDataManager::Gold(), 5000 - 1200);
+  EXPECT_EQ(GameDataManager::Gold(), 5000);  // granted as tapped: no gold taken
+}
+
+TEST_F(StoreWindowTest, PacksTheGiftAndTheAccelerationAreGrantedWhenTappedWithoutGold) {
+  GameDataManager::set_Gold(0);
+  GameDataManager::set_TipNum(0);
+  GameDataManager::set_Tickets(0);
+  struct Case {
+    int tab;
+    const char* entry;
+    std::function<bool()> granted;
+  };
+  auto tips = [](int n) { return [n] { return GameDataManager::TipNum() == n; }; };
+  const Case cases[] = {
+      {2, "Tip1", tips(StoreItemTable::BuyNum(1))},
+      {2, "Tip2", tips(StoreItemTable::BuyNum(1) + StoreItemTable::BuyNum(2))},
+      {2, "TipOffer",
+       tips(StoreItemTable::BuyNum(1) + StoreItemTable::BuyNum(2) + StoreItemTable::BuyNum(5))},
+      {3, "Ticket17", [] { return GameDataManager::Tickets() == StoreItemTable::BuyNum(17); }},
+      {3, "Ticket18",
+       [] {
+         return GameDataManager::Tickets() ==
+                StoreItemTable::BuyNum(17) + StoreItemTable::BuyNum(18);
+       }},
+      {1, "Acceleration",
+       [] { return GameDataManager::GetSetttingData(SettingKeys::BuyAllGold, false); }},
+      {2, "TipAll", [] { return GameDataManager::GetSetttingData(SettingKeys::BuyAllTip, false); }},
+      {4, "Gift20",
+       [] { return GameDataManager::GetSetttingData(SettingKeys::BuyAllGift, false); }},
+  };
+  Window_Store* s = Store();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    s->OpenType(c.tab);
+    Frames(1);  // the entries bind their buttons as they start
+    engine::GameObject* entry = Page(s, c.tab)->FindChild(c.entry);
+    ASSERT_NE(entry, nullptr);
+    auto* item = entry->GetComponent<StoreItemBase>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(TextOf(item, "BtnBuy/MoneyText"), T("SYS1038"));
+    EXPECT_FALSE(entry->FindChild("BtnBuy/Image")->activeSelf());
+    Tap(item);
+    EXPECT_TRUE(c.granted());
+    EXPECT_NE(BoxContent(), T("SYS1043"));  // never the gold-shortage box
+    EXPECT_EQ(GameDataManager::Gold(), 0);
+    CloseBox();
+  }
+}
+
+TEST_F(StoreWindowTest, StaminaForGoldAndUnlimitedStaminaKeepTheirGoldPrice) {
+  GameDataManager::set_Gold(0);
+  GameDataManager::set_HP(50);
+  Window_Store* s = Store();
+  s->OpenType(0);
+  Frames(1);
+  for (const char* name : {"Hp20", "Hp60", "HpAll"}) {
+    SCOPED_TRACE(name);
+    auto* item = Page(s, 0)->FindChild(name)->GetComponent<StoreHpItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_GT(item->m_Price, 0);
+    Tap(item);
+    EXPECT_EQ(BoxContent(), T("SYS1043"));
+    EXPECT_EQ(GameDataManager::HP(), 50);
+    CloseBox();
+  }
+  auto* hp20 = Page(s, 0)->FindChild("Hp20")->GetComponent<StoreHpItem>();
+  GameDataManager::set_Gold(hp20->m_Price + 1);
+  Tap(hp20);
+  EXPECT_EQ(GameDataManager::Gold(), 1);
+  EXPECT_EQ(GameDataManager::HP(), 50 + hp20->m_BuyNum);
 }
 
 TEST_F(StoreWindowTest, FreeChannelsPointAtTheFreeEntryInsteadOfATab) {

@@ -107,11 +107,24 @@ TEST_F(TitleScreenTest, AStoreReviewChannelStartsWithoutNetwork) {
   EXPECT_FALSE(Title() ? Title()->m_BtnGroup->gameObject()->activeSelf() : false);
 }
 
-TEST_F(TitleScreenTest, WithoutATrustedTimeTheServerBoxWaitsUntilTheTimeArrives) {
+TEST_F(TitleScreenTest, WithoutATrustedTimeStartGoesOnToTheIntro) {
   Boot(1700000000, false);
   ASSERT_TRUE(StepUntil([this] { return Shown("StartBtn"); }));
   Seconds(3);
   Title()->Btn_Start();
+  EXPECT_EQ(BoxText(), "");
+  EXPECT_FALSE(Title()->m_WaitHttp);
+  Seconds(1.1);
+  EXPECT_TRUE(IntroShown());
+  EXPECT_FALSE(manager().IsGetServerTime);
+}
+
+TEST_F(TitleScreenTest, TheServerBoxWaitsUntilTheTimeArrives) {
+  Boot(1700000000, false);
+  ASSERT_TRUE(StepUntil([this] { return Shown("StartBtn"); }));
+  Seconds(3);
+  // Nothing in the game shows it; its wait still starts the game.
+  Title()->ShowNotNetWorkTip();
   EXPECT_EQ(BoxText(), "Could not reach the server. Please try again later.");
   Box()->Btn_CWYes();
   EXPECT_TRUE(Title()->m_WaitHttp);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game boots with no time source answering: the title screen shows its
-# server-error box and waits; then the stand-in starts on the ports the game
-# was given, and the game goes on to the first-run intro.
+# The game boots with no time source answering: the start button leads to
+# the first-run intro at once; then the stand-in starts on the ports the
+# game was given, the trusted time arrives and the game goes on to the room.
 #   offline_title.sh DETECTIVE STANDIN
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -24,17 +24,17 @@ cd "$work"
   --script "$here/offline.txt" >game.out 2>game.err &
 game_pid=$!
 for _ in $(seq 600); do
-  grep -q '^Loadicon  Image' game.out 2>/dev/null && break
+  grep -q '^StartM1Panel ' game.out 2>/dev/null && break
   kill -0 "$game_pid" 2>/dev/null || break
   sleep 0.05
 done
-grep -q '^Loadicon  Image' game.out || { cat game.out game.err >&2; fail "the title screen did not wait"; }
+grep -q '^StartM1Panel ' game.out || { cat game.out game.err >&2; fail "start did not go on to the intro"; }
 start_standin "$standin" "$work/standin.log" --http-port "$http_port" --ntp-port "$ntp_port" || exit 1
 wait "$game_pid"
 code=$?
 game_pid=
 cat game.out
 [ "$code" -eq 0 ] || { cat game.err >&2; fail "the game did not go on once the services answered"; }
-[ -s offline.png ] || fail "no screenshot of the server-error box"
+[ -s offline.png ] || fail "no screenshot of the intro"
 if [ -n "${OFFLINE_SCREENSHOT:-}" ]; then cp offline.png "$OFFLINE_SCREENSHOT"; fi
 echo "offline_title: passed"

@@ -24,7 +24,7 @@ cd "$work"
 [ -f data/Setting ] || fail "no Setting file in the data folder"
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
 value() { jq -r --arg k "$1" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "(none)" else $d.values[$i] end' <<<"$setting"; }
-for pair in Gold=95 TipNum=8 HP=120 FirstBuyGold=1 AdCount2=1; do
+for pair in Gold=115 TipNum=8 HP=140 FirstBuyGold=1 AdCount2=1; do
   key=${pair%%=*} want=${pair#*=}
   got=$(value "$key")
   [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
