@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -67,9 +68,11 @@ class RedirectingServer {
       res.set_content("landed:" + req.body, "text/plain");
     });
     server_->Post("/to-http", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
       res.set_redirect(httpTarget_, 307);
     });
     server_->Post("/to-https", [this](const httplib::Request&, httplib::Response& res) {
+      std::lock_guard lock(mutex_);
       res.set_redirect(httpsTarget_, 307);
     });
     server_->set_keep_alive_max_count(1);
@@ -84,6 +87,7 @@ class RedirectingServer {
   int port() const { return port_; }
   int landed() const { return landed_; }
   void SetTargets(std::string http, std::string https) {
+    std::lock_guard lock(mutex_);
     httpTarget_ = std::move(http);
     httpsTarget_ = std::move(https);
   }
@@ -93,6 +97,7 @@ class RedirectingServer {
   std::thread thread_;
   int port_ = 0;
   std::atomic<int> landed_{0};
+  std::mutex mutex_;
   std::string httpTarget_, httpsTarget_;
 };
 
