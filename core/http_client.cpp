@@ -7,9 +7,9 @@
 #include <fmt/format.h>
 
 #include "core/curl_multi_pump.h"
+#include "core/curl_safe_options.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
-#include "core/curl_safe_options.h"
 
 namespace Zelkor::Core {
 
@@ -70,7 +70,9 @@ bool HasHeader(const HttpClient::Headers& headers, const char* name) {
 
 }  // namespace
 
-int HttpClient::SentCount() { return g_sent.load(); }
+int HttpClient::SentCount() {
+  return g_sent.load();
+}
 
 std::string RedactUrl(const std::string& url) {
   std::string out = url;
@@ -82,7 +84,8 @@ std::string RedactUrl(const std::string& url) {
   auto q = out.find('?');
   if (q == std::string::npos) return out;
   auto hash = out.find('#', q);
-  std::string query = out.substr(q + 1, hash == std::string::npos ? std::string::npos : hash - q - 1);
+  std::string query =
+      out.substr(q + 1, hash == std::string::npos ? std::string::npos : hash - q - 1);
   std::string redacted;
   size_t pos = 0;
   while (pos <= query.size()) {
@@ -138,9 +141,13 @@ void HttpClient::Head(const std::string& url, CallBack callBack, std::optional<H
   Make(url, ReqType::Head, std::move(callBack), std::move(headers));
 }
 
-void HttpClient::Start() { Run(); }
+void HttpClient::Start() {
+  Run();
+}
 
-void HttpClient::OnDestroy() { Abort(); }
+void HttpClient::OnDestroy() {
+  Abort();
+}
 
 void HttpClient::Abort() {
   if (transfer_) CurlMultiPump::Get().Remove(transfer_);
@@ -152,10 +159,18 @@ void HttpClient::Run() {
   Abort();
   const char* name = "IGet";
   switch (m_reqType) {
-    case ReqType::Get: name = "IGet"; break;
-    case ReqType::Post: name = "IPost"; break;
-    case ReqType::Put: name = "IPut"; break;
-    case ReqType::Head: name = "IHead"; break;
+    case ReqType::Get:
+      name = "IGet";
+      break;
+    case ReqType::Post:
+      name = "IPost";
+      break;
+    case ReqType::Put:
+      name = "IPut";
+      break;
+    case ReqType::Head:
+      name = "IHead";
+      break;
   }
   _routine = StartCoroutine(Request(name));
 }
@@ -169,7 +184,7 @@ std::shared_ptr<CurlTransfer> HttpClient::Build(const std::string& routineName) 
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, WriteHeader);
   curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  ApplySafeCurlOptions(e);
+  ApplySafeCurlOptions(e, m_url);
 
   int timeout = _timeout;
   Headers headers;
@@ -191,7 +206,8 @@ std::shared_ptr<CurlTransfer> HttpClient::Build(const std::string& routineName) 
       timeout = 30;
       if (m_form) {
         t->upload = FormEncode(e, *m_form);
-        headers = m_headers.value_or(Headers{{"Content-Type", "application/x-www-form-urlencoded"}});
+        headers =
+            m_headers.value_or(Headers{{"Content-Type", "application/x-www-form-urlencoded"}});
       } else {
         t->upload = m_postData.value_or("");
         headers = m_headers.value_or(Headers{{"Content-Type", "application/json"}});

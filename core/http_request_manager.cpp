@@ -6,11 +6,11 @@
 #include <fmt/format.h>
 
 #include "core/curl_multi_pump.h"
+#include "core/curl_safe_options.h"
 #include "core/date_time.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
-#include "core/curl_safe_options.h"
 
 ZK_REGISTER_COMPONENT(HttpRequestManager);
 
@@ -41,7 +41,8 @@ size_t KeepHeader(char* data, size_t size, size_t n, void* user) {
   return size * n;
 }
 
-std::shared_ptr<Zelkor::Core::CurlTransfer> Prepare(const std::string& url, bool head, long timeoutMs) {
+std::shared_ptr<Zelkor::Core::CurlTransfer> Prepare(const std::string& url, bool head,
+                                                    long timeoutMs) {
   auto t = std::make_shared<Zelkor::Core::CurlTransfer>();
   curl_easy_setopt(t->easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(t->easy, CURLOPT_ERRORBUFFER, t->error);
@@ -49,7 +50,7 @@ std::shared_ptr<Zelkor::Core::CurlTransfer> Prepare(const std::string& url, bool
   curl_easy_setopt(t->easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(t->easy, CURLOPT_HEADERFUNCTION, KeepHeader);
   curl_easy_setopt(t->easy, CURLOPT_HEADERDATA, t.get());
-  Zelkor::Core::ApplySafeCurlOptions(t->easy);
+  Zelkor::Core::ApplySafeCurlOptions(t->easy, url);
   if (head) curl_easy_setopt(t->easy, CURLOPT_NOBODY, 1L);
   if (timeoutMs > 0) curl_easy_setopt(t->easy, CURLOPT_TIMEOUT_MS, timeoutMs);
   return t;
@@ -63,7 +64,8 @@ HttpRequestManager* HttpRequestManager::Instance() {
     auto* object = engine::GameObject::Create("HttpRequestManager");
     engine::DontDestroyOnLoad(object);
     slot = object->AddComponent<HttpRequestManager>();
-    if (!slot) engine::Debug::LogWarning("HttpRequestManager must not be placed in a scene by hand");
+    if (!slot)
+      engine::Debug::LogWarning("HttpRequestManager must not be placed in a scene by hand");
   }
   return slot.get();
 }

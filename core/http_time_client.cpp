@@ -10,13 +10,13 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "core/curl_safe_options.h"
 #include "core/get_server_time.h"
 #include "core/logging/log.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"
 #include "core/time_workers.h"
 #include "engine/debug.h"
-#include "core/curl_safe_options.h"
 
 namespace Z_SDK {
 
@@ -25,7 +25,9 @@ int HttpTimeClient::index = 0;
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The text of a JSON member as the answer gives it: strings as they are,
 // other values written out.
@@ -118,7 +120,9 @@ TimeParse HttpTimeClient::Google_Parse(const std::string& strTxt) {
   return ParseTimePrefix(strTxt);
 }
 
-TimeParse HttpTimeClient::Akamai_Parse(const std::string& strTxt) { return Google_Parse(strTxt); }
+TimeParse HttpTimeClient::Akamai_Parse(const std::string& strTxt) {
+  return Google_Parse(strTxt);
+}
 
 TimeParser HttpTimeClient::ParserFor(const std::string& url) {
   for (auto& [host, parser] : TimeSources().parserHosts)
@@ -131,13 +135,20 @@ TimeParser HttpTimeClient::ParserFor(const std::string& url) {
 
 TimeParse HttpTimeClient::Parse(TimeParser parser, const std::string& strTxt) {
   switch (parser) {
-    case TimeParser::QQVideo: return QQVideo_Parse(strTxt);
-    case TimeParser::Suning: return Suning_Parse(strTxt);
-    case TimeParser::Taobao: return Taobao_Parse(strTxt);
-    case TimeParser::Zelkor: return Zelkor_Parse(strTxt);
-    case TimeParser::Google: return Google_Parse(strTxt);
-    case TimeParser::Akamai: return Akamai_Parse(strTxt);
-    case TimeParser::None: break;
+    case TimeParser::QQVideo:
+      return QQVideo_Parse(strTxt);
+    case TimeParser::Suning:
+      return Suning_Parse(strTxt);
+    case TimeParser::Taobao:
+      return Taobao_Parse(strTxt);
+    case TimeParser::Zelkor:
+      return Zelkor_Parse(strTxt);
+    case TimeParser::Google:
+      return Google_Parse(strTxt);
+    case TimeParser::Akamai:
+      return Akamai_Parse(strTxt);
+    case TimeParser::None:
+      break;
   }
   return TimeParse::NoTime();
 }
@@ -180,8 +191,9 @@ void HttpTimeClient::HttpServerTime::GetDataAsync(std::stop_token stop) {
     } else {
       TimeParse p = Parse(_parser, body);
       if (p.kind == TimeParse::Kind::Time) {
-        Log::i(fmt::format("===HttpTime:[<color=#C71585>{0}</color>], NTPTime:[<color=#C71585>{1}</color>]",
-                           _url, p.time));
+        Log::i(fmt::format(
+            "===HttpTime:[<color=#C71585>{0}</color>], NTPTime:[<color=#C71585>{1}</color>]", _url,
+            p.time));
         ServerTimeUtil::AddTime(_url, p.time);
         return;
       }
@@ -220,7 +232,7 @@ bool BlockingGet(const std::string& url, int timeoutMs, const std::stop_token& s
   char errbuf[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-  Zelkor::Core::ApplySafeCurlOptions(e);
+  Zelkor::Core::ApplySafeCurlOptions(e, url);
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(timeoutMs));
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);

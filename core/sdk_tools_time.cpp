@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/get_server_time.h"
+#include "core/helpers/integer_text.h"
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
 #include "engine/player_prefs.h"
@@ -27,9 +28,13 @@ int64_t GetNowTimeStamp() {
   return ::Z_SDK::GetServerTime::NTPServerTime() + ::Z_SDK::GetServerTime::SecondsSinceStart();
 }
 
-int64_t GetServerTime() { return GetNowTimeStamp(); }
+int64_t GetServerTime() {
+  return GetNowTimeStamp();
+}
 
-bool IsGetServerTime() { return IsHardCore() || ::Z_SDK::GetServerTime::IsGetServerTime(); }
+bool IsGetServerTime() {
+  return IsHardCore() || ::Z_SDK::GetServerTime::IsGetServerTime();
+}
 
 bool IsHardCore() {
   return InList(ChannelName(), {"Honor", "Oppo", "Vivo", "HuaWei", "Xiaomi", "ByteMini", "WxMini",
@@ -53,9 +58,13 @@ DateTime GetDateTime(int64_t timeStamp, bool toLocal) {
   return DateTime::FromDate(1970, 1, 1);
 }
 
-int64_t GetTimeStamp(const DateTime& dt) { return DateTimeExtension::ToTimestamp(dt, false); }
+int64_t GetTimeStamp(const DateTime& dt) {
+  return DateTimeExtension::ToTimestamp(dt, false);
+}
 
-int64_t GetAfterTime(int hour) { return GetNowTimeStamp() + static_cast<int64_t>(hour) * 3600; }
+int64_t GetAfterTime(int hour) {
+  return GetNowTimeStamp() + static_cast<int64_t>(hour) * 3600;
+}
 
 int64_t GetNow24TimeStamp(bool isUTC_Offset) {
   int64_t now = GetNowTimeStamp();
@@ -82,7 +91,9 @@ int GetTotalDay(bool isLocal) {
   return static_cast<int>(std::llabs(t / 86400));
 }
 
-int GetDayFormTimeStamp(int64_t timestamp) { return static_cast<int>(std::llabs(timestamp / 86400)); }
+int GetDayFormTimeStamp(int64_t timestamp) {
+  return static_cast<int>(std::llabs(timestamp / 86400));
+}
 
 int InstallDay() {
   int today = GetTotalDay(true);
@@ -104,7 +115,7 @@ std::string GetStringTime(const std::string& format) {
 
 int Str2Int(const std::string* str) {
   if (!str) return 0;
-  return std::atoi(str->c_str());
+  return Zelkor::Core::ParseInteger<int32_t>(*str).value_or(0);
 }
 
 std::string FormatTime(int64_t time, bool isShow0) {
@@ -119,8 +130,10 @@ std::string FormatTime1(int64_t value, bool isHMSFomart) {
   if (value <= 0) return isHMSFomart ? "00:00:00" : "00:00";
   int64_t h = value / 3600, m = value / 60 % 60, s = value % 60;
   std::string text;
-  if (h > 0) text = std::to_string(h);
-  else if (isHMSFomart) text = "00";
+  if (h > 0)
+    text = std::to_string(h);
+  else if (isHMSFomart)
+    text = "00";
   if (m > 0) {
     if (!text.empty()) text += ":";
     text += fmt::format("{:02}", m);

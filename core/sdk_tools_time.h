@@ -27,6 +27,7 @@ int GetDayFormTimeStamp(int64_t timestamp);
 int InstallDay();
 std::string GetStringTime(int64_t offsetTime);
 std::string GetStringTime(const std::string& format);
+// The text as a 32-bit integer; 0 when it is none (or no text).
 int Str2Int(const std::string* str);
 std::string FormatTime(int64_t time, bool isShow0);
 std::string FormatTime1(int64_t value, bool isHMSFomart);

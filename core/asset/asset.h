@@ -21,6 +21,9 @@ class Image;
 
 namespace Zelkor::Asset {
 
+template <class T>
+class AssetAsync;
+
 class Asset : public Zelkor::Core::ComponentSingleton<Asset> {
   ZK_COMPONENT(Asset, Zelkor::Core::ComponentSingleton<Asset>)
  public:
@@ -59,6 +62,22 @@ class Asset : public Zelkor::Core::ComponentSingleton<Asset> {
   template <class T>
   static std::shared_ptr<T> LoadAsset(const std::string& abName, const std::string& assetName);
 
+  // One asset handed to a callback (or, for a sprite, to an image) once its
+  // bundle is loaded; the bundle is loaded first when needed.
+  template <class T>
+  static std::shared_ptr<AssetAsync<T>> LoadAssetAsync(const std::string& abName,
+                                                       const std::string& assetName,
+                                                       typename AssetAsync<T>::CallBack callbanc);
+  template <class T>
+  static std::shared_ptr<AssetAsync<T>> LoadAssetAsync(const std::string& abName,
+                                                       const std::string& assetName,
+                                                       engine::Image* img);
+  template <class T>
+  static std::shared_ptr<AssetAsync<T>> LoadAssetAsync(const std::string& abName,
+                                                       const std::string& assetName,
+                                                       bool isShowLoad,
+                                                       typename AssetAsync<T>::CallBack callbanc);
+
   // Deletes the stored download of the bundle and its MD5, so the next load
   // fetches it again.
   static void DeleteCacheAB(const std::string& abName, bool UnloadAb);
@@ -85,3 +104,6 @@ std::shared_ptr<T> Asset::LoadAsset(const std::string& abName, const std::string
 }
 
 }  // namespace Zelkor::Asset
+
+// The typed async loads are defined with the load object they make.
+#include "core/asset/asset_async.h"

@@ -105,4 +105,25 @@ class AssetAsync : public std::enable_shared_from_this<AssetAsync<T>> {
   }
 };
 
+template <class T>
+std::shared_ptr<AssetAsync<T>> Asset::LoadAssetAsync(const std::string& abName,
+                                                     const std::string& assetName,
+                                                     typename AssetAsync<T>::CallBack callbanc) {
+  return AssetAsync<T>::LoadRes(abName, assetName, std::move(callbanc));
+}
+
+template <class T>
+std::shared_ptr<AssetAsync<T>> Asset::LoadAssetAsync(const std::string& abName,
+                                                     const std::string& assetName,
+                                                     engine::Image* img) {
+  return AssetAsync<T>::LoadRes(abName, assetName, img);
+}
+
+template <class T>
+std::shared_ptr<AssetAsync<T>> Asset::LoadAssetAsync(const std::string& abName,
+                                                     const std::string& assetName, bool isShowLoad,
+                                                     typename AssetAsync<T>::CallBack callbanc) {
+  return AssetAsync<T>::LoadRes(abName, assetName, isShowLoad, std::move(callbanc));
+}
+
 }  // namespace Zelkor::Asset

@@ -30,13 +30,13 @@ void AssetRequestBase::Create(const std::string& name, bool showLoad,
 
 void AssetRequestBase::OnComplete() {
   if (gameObject()) engine::Destroy(gameObject());
-  if (isShowLoad && Asset::OnHideResLoad) Asset::OnHideResLoad(isShowLoad);
+  if (Asset::OnHideResLoad) Asset::OnHideResLoad(isShowLoad);
   if (onComplete) onComplete();
 }
 
 void AssetRequestBase::OnFiald() {
   if (gameObject()) engine::Destroy(gameObject());
-  if (isShowLoad && Asset::OnHideResLoad) Asset::OnHideResLoad(isShowLoad);
+  if (Asset::OnHideResLoad) Asset::OnHideResLoad(isShowLoad);
   if (!onFiald) return;
   try {
     onFiald();

@@ -20,7 +20,9 @@ bool ClimbsOut(const std::string& name) {
   return false;
 }
 
-void Warn(const std::string& text) { engine::Debug::LogWarning(text); }
+void Warn(const std::string& text) {
+  engine::Debug::LogWarning(text);
+}
 
 // Writes after making the folder part of the path.
 std::optional<std::string> WriteWithFolder(const std::string& path, const std::string& data) {
@@ -40,13 +42,26 @@ std::optional<std::string> CopyFileReplacing(const std::string& source, const st
   return engine::TryWriteFileAtomic(target, *bytes);
 }
 
+// What an entry is by itself: a link is a link, never what it points at, so
+// a clear or copy never reaches outside the folder it was given.
+enum class EntryKind { Folder, File, Link, Other };
+
+EntryKind KindOf(const fs::directory_entry& entry, std::error_code& ec) {
+  const fs::file_status status = entry.symlink_status(ec);
+  if (fs::is_symlink(status)) return EntryKind::Link;
+  if (fs::is_directory(status)) return EntryKind::Folder;
+  if (fs::is_regular_file(status)) return EntryKind::File;
+  return EntryKind::Other;
+}
+
 bool IsAndroidRes(const fs::path& dir, const fs::path& sub) {
   return dir.filename() == "Android" && sub.filename() == "res";
 }
 
 }  // namespace
 
-std::optional<std::string> FileUtil::PersistentPath(const std::string& FileName, const char* separator) {
+std::optional<std::string> FileUtil::PersistentPath(const std::string& FileName,
+                                                    const char* separator) {
   if (ClimbsOut(FileName)) return std::nullopt;
   return engine::Application::persistentDataPath() + separator + FileName;
 }
@@ -70,7 +85,8 @@ bool FileUtil::WriteFileByPath(const std::string& FilePath, const std::string& T
   return WriteFileByPath(FilePath, Text, ignored);
 }
 
-bool FileUtil::WriteFile(const std::string& FilePath, const std::string& FileName, const std::string& Text) {
+bool FileUtil::WriteFile(const std::string& FilePath, const std::string& FileName,
+                         const std::string& Text) {
   return WriteFileByPath(FilePath + FileName, Text);
 }
 
@@ -161,8 +177,10 @@ bool FileUtil::DeleteAllFile(const std::string& dir, bool deleteDir) {
   std::error_code ec;
   bool ok = true;
   std::vector<fs::path> files, folders;
+  // Links (to folders too) are removed like files: the link goes, its
+  // target stays.
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    if (entry.is_directory(ec))
+    if (KindOf(entry, ec) == EntryKind::Folder)
       folders.push_back(entry.path());
     else
       files.push_back(entry.path());
@@ -190,7 +208,8 @@ bool FileUtil::DeleteAllFile(const std::string& dir, bool deleteDir) {
   return ok;
 }
 
-bool FileUtil::CopyFolder(const std::string& sourcePath, const std::string& destPath, bool CopyChildFolder) {
+bool FileUtil::CopyFolder(const std::string& sourcePath, const std::string& destPath,
+                          bool CopyChildFolder) {
   std::error_code ec;
   if (!fs::is_directory(sourcePath, ec)) return true;
   fs::create_directories(destPath, ec);
@@ -201,11 +220,20 @@ bool FileUtil::CopyFolder(const std::string& sourcePath, const std::string& dest
   bool ok = true;
   for (const auto& entry : fs::directory_iterator(sourcePath, ec)) {
     const fs::path target = fs::path(destPath) / entry.path().filename();
-    if (entry.is_directory(ec)) {
-      if (CopyChildFolder) ok = CopyFolder(entry.path().string(), target.string(), true) && ok;
-    } else if (auto failure = CopyFileReplacing(entry.path().string(), target.string())) {
-      Warn(*failure);
-      ok = false;
+    switch (KindOf(entry, ec)) {
+      case EntryKind::Folder:
+        if (CopyChildFolder) ok = CopyFolder(entry.path().string(), target.string(), true) && ok;
+        break;
+      case EntryKind::File:
+        if (auto failure = CopyFileReplacing(entry.path().string(), target.string())) {
+          Warn(*failure);
+          ok = false;
+        }
+        break;
+      case EntryKind::Link:
+      case EntryKind::Other:
+        Warn("not copying " + entry.path().string() + ": not a file or folder of its own");
+        break;
     }
   }
   if (ec) {
@@ -215,7 +243,8 @@ bool FileUtil::CopyFolder(const std::string& sourcePath, const std::string& dest
   return ok;
 }
 
-bool FileUtil::CopyFile(const std::string& sourceFileName, const std::string& destFileName, bool overwrite) {
+bool FileUtil::CopyFile(const std::string& sourceFileName, const std::string& destFileName,
+                        bool overwrite) {
   std::error_code ec;
   if (destFileName.empty()) return false;
   const fs::path dest(destFileName);
@@ -243,8 +272,11 @@ void FileUtil::CopyDir(const std::string& srcPath, const std::string& aimPath) {
   }
   for (const auto& entry : fs::directory_iterator(srcPath, ec)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_directory(ec)) {
+    const EntryKind kind = KindOf(entry, ec);
+    if (kind == EntryKind::Folder) {
       CopyDir(entry.path().string(), aim + name);
+    } else if (kind != EntryKind::File) {
+      Warn("not copying " + entry.path().string() + ": not a file or folder of its own");
     } else if (CopyFileReplacing(entry.path().string(), aim + name)) {
       engine::Debug::LogWarning("无法复制!");
       return;

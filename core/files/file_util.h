@@ -23,7 +23,8 @@ class FileUtil {
                               std::optional<std::string>& excMsg);
   static bool WriteFileByPath(const std::string& FilePath, const std::string& Text);
   // FilePath + FileName, joined as they are.
-  static bool WriteFile(const std::string& FilePath, const std::string& FileName, const std::string& Text);
+  static bool WriteFile(const std::string& FilePath, const std::string& FileName,
+                        const std::string& Text);
   static bool WriteFile(const std::string& FileName, const std::string& Text);
   static void WriteFileInProject(const std::string& fielName, const std::string& Text);
 
@@ -40,21 +41,27 @@ class FileUtil {
 
   // Missing folders are ignored. The bool results are false after a failure
   // (logged), which leaves what could not be removed or copied in place.
+  // Links inside the folder are never followed: clearing removes the link
+  // and keeps its target, copying skips it (with a warning).
   static bool DeleteDirectory(const std::string& directoryPath, bool isDeleteRoot = false);
-  static bool DeleteDirAllFiles(const std::string& directoryPath, bool isDeleteChildDirectory = true);
+  static bool DeleteDirAllFiles(const std::string& directoryPath,
+                                bool isDeleteChildDirectory = true);
   // Deletes the files of dir and, with deleteDir, its sub-folders, except a
   // folder "res" directly inside a folder named "Android".
   static bool DeleteAllFile(const std::string& dir, bool deleteDir = true);
-  static bool CopyFolder(const std::string& sourcePath, const std::string& destPath, bool CopyChildFolder = true);
+  static bool CopyFolder(const std::string& sourcePath, const std::string& destPath,
+                         bool CopyChildFolder = true);
   // Nothing when the source is missing; an existing target is replaced
   // only when overwrite is set.
-  static bool CopyFile(const std::string& sourceFileName, const std::string& destFileName, bool overwrite);
+  static bool CopyFile(const std::string& sourceFileName, const std::string& destFileName,
+                       bool overwrite);
   // Copies into aimPath (a separator is added when missing); a failure stops
   // that folder's level with the line "无法复制!".
   static void CopyDir(const std::string& srcPath, const std::string& aimPath);
 
   // The full paths of the two name forms; nullopt for a name that climbs out.
-  static std::optional<std::string> PersistentPath(const std::string& FileName, const char* separator = "//");
+  static std::optional<std::string> PersistentPath(const std::string& FileName,
+                                                   const char* separator = "//");
   static std::optional<std::string> ProjectPath(const std::string& FileName);
 };
 

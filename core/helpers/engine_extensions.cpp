@@ -1,31 +1,24 @@
 #include "core/helpers/engine_extensions.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <chrono>
-#include <cctype>
 #include <regex>
 
 #include "core/helpers/html_color.h"
+#include "core/helpers/integer_text.h"
+#include "engine/animation.h"
 
 namespace {
+
+using Zelkor::Core::ParseInteger;
 
 std::string Trim(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
   return s.substr(b, e - b);
-}
-
-template <class Int>
-std::optional<Int> ParseInteger(const std::string& text) {
-  std::string t = Trim(text);
-  if (!t.empty() && t.front() == '+') t.erase(0, 1);
-  if (t.empty()) return std::nullopt;
-  Int value{};
-  auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-  return value;
 }
 
 void ApplyActive(engine::GameObject* o, bool value, bool hierarchy_first) {
@@ -53,27 +46,34 @@ uint32_t EngineExtensions::TickSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-engine::GameObject* EngineExtensions::FindChild_ByName(engine::GameObject* object, const std::string& Name) {
+engine::GameObject* EngineExtensions::FindChild_ByName(engine::GameObject* object,
+                                                       const std::string& Name) {
   return BFSVisit<engine::GameObject*>(
-      object, [](engine::GameObject* o, const std::string& n) { return o->name() == n ? o : nullptr; }, Name,
-      nullptr);
+      object,
+      [](engine::GameObject* o, const std::string& n) { return o->name() == n ? o : nullptr; },
+      Name, nullptr);
 }
 
-engine::Transform* EngineExtensions::FindChild_ByName(engine::Transform* transform, const std::string& Name) {
+engine::Transform* EngineExtensions::FindChild_ByName(engine::Transform* transform,
+                                                      const std::string& Name) {
   return TransformOf(FindChild_ByName(ObjectOf(transform), Name));
 }
 
-engine::GameObject* EngineExtensions::FindChild_ByTag(engine::GameObject* object, const std::string& tagName) {
+engine::GameObject* EngineExtensions::FindChild_ByTag(engine::GameObject* object,
+                                                      const std::string& tagName) {
   return BFSVisit<engine::GameObject*>(
-      object, [](engine::GameObject* o, const std::string& tag) { return o->tag == tag ? o : nullptr; }, tagName,
-      nullptr);
+      object,
+      [](engine::GameObject* o, const std::string& tag) { return o->tag == tag ? o : nullptr; },
+      tagName, nullptr);
 }
 
-engine::Transform* EngineExtensions::FindChild_ByTag(engine::Transform* transform, const std::string& tagName) {
+engine::Transform* EngineExtensions::FindChild_ByTag(engine::Transform* transform,
+                                                     const std::string& tagName) {
   return TransformOf(FindChild_ByTag(ObjectOf(transform), tagName));
 }
 
-engine::GameObject* EngineExtensions::FindChildObjectByName(engine::GameObject* parent, const std::string& childName) {
+engine::GameObject* EngineExtensions::FindChildObjectByName(engine::GameObject* parent,
+                                                            const std::string& childName) {
   if (!parent) return nullptr;
   if (parent->name() == childName) return parent;
   for (engine::GameObject* c : Children(parent))
@@ -81,8 +81,9 @@ engine::GameObject* EngineExtensions::FindChildObjectByName(engine::GameObject* 
   return nullptr;
 }
 
-engine::GameObject* EngineExtensions::GetChildByName(engine::GameObject* object, const std::string& name,
-                                                     bool recursive, bool includeInactive) {
+engine::GameObject* EngineExtensions::GetChildByName(engine::GameObject* object,
+                                                     const std::string& name, bool recursive,
+                                                     bool includeInactive) {
   if (!object) return nullptr;
   if (!includeInactive && !object->activeSelf()) return nullptr;
   for (engine::GameObject* c : Children(object)) {
@@ -92,12 +93,14 @@ engine::GameObject* EngineExtensions::GetChildByName(engine::GameObject* object,
   return nullptr;
 }
 
-engine::Transform* EngineExtensions::GetChildByName(engine::Transform* transform, const std::string& name,
-                                                    bool recursive, bool includeInactive) {
+engine::Transform* EngineExtensions::GetChildByName(engine::Transform* transform,
+                                                    const std::string& name, bool recursive,
+                                                    bool includeInactive) {
   return TransformOf(GetChildByName(ObjectOf(transform), name, recursive, includeInactive));
 }
 
-void EngineExtensions::RemoveAllChild(engine::GameObject* object, engine::GameObject* exclude, bool isImmediate) {
+void EngineExtensions::RemoveAllChild(engine::GameObject* object, engine::GameObject* exclude,
+                                      bool isImmediate) {
   auto children = Children(object);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     if (*it == exclude) continue;
@@ -171,7 +174,8 @@ void EngineExtensions::SetAnchoredPositionY(engine::RectTransform* t, float y) {
   t->set_anchoredPosition(p);
 }
 void EngineExtensions::SetAnchoredPositionZero(engine::Transform* t) {
-  if (engine::RectTransform* r = t ? t->AsRect() : nullptr) r->set_anchoredPosition(engine::Vector2::zero());
+  if (engine::RectTransform* r = t ? t->AsRect() : nullptr)
+    r->set_anchoredPosition(engine::Vector2::zero());
 }
 engine::Vector3 EngineExtensions::GetPositionZ_Zero(engine::Transform* t) {
   if (!t) return {};
@@ -217,6 +221,19 @@ engine::Color EngineExtensions::ToColorHex(const std::string& strHexColor) {
   return core::ParseHtmlColor(strHexColor).value_or(engine::Color::clear());
 }
 
+void EngineExtensions::PlayLastFrame(engine::Animation* animation) {
+  if (!animation || !animation->gameObject()) return;
+  const std::string name = animation->clip.empty() && !animation->clips.empty()
+                               ? animation->clips.front().name
+                               : animation->clip;
+  if (!animation->Play(name)) return;
+  engine::AnimationState* state = animation->State(name);
+  state->time = state->length();
+  state->speed = 1;
+  state->fire_at_start = false;  // the clip starts at its end: nothing before it is due
+  state->clip->Sample(*animation->gameObject(), state->time);
+}
+
 engine::Color EngineExtensions::SetRandomColor(engine::Image* image) {
   static thread_local std::mt19937 gen{std::random_device{}()};
   std::vector<float> values{1.0f, 1.0f, 200.0f / 255.0f};
@@ -235,7 +252,8 @@ int EngineExtensions::ToInt(const std::string& fromInt, int defaultValue) {
   if (fromInt.empty()) return defaultValue;
   std::string text = fromInt;
   const size_t dot = text.find('.');
-  if (dot != std::string::npos && text.find('.', dot + 1) == std::string::npos) text = text.substr(0, dot);
+  if (dot != std::string::npos && text.find('.', dot + 1) == std::string::npos)
+    text = text.substr(0, dot);
   return ParseInteger<int>(text).value_or(defaultValue);
 }
 
@@ -263,7 +281,8 @@ std::string EngineExtensions::GetLastSuffix(const std::string& str, const std::s
   return str.substr(at + 1);
 }
 
-std::vector<std::string> EngineExtensions::Split_Regex(const std::string& target, const std::string& value) {
+std::vector<std::string> EngineExtensions::Split_Regex(const std::string& target,
+                                                       const std::string& value) {
   std::vector<std::string> parts;
   try {
     const std::regex pattern(value);

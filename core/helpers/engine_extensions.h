@@ -23,6 +23,10 @@
 #include "engine/text.h"
 #include "engine/transform.h"
 
+namespace engine {
+class Animation;
+}  // namespace engine
+
 class EngineExtensions {
  public:
   EngineExtensions() = delete;
@@ -63,9 +67,12 @@ class EngineExtensions {
   // Searches take an object or its placement and give the same kind back.
   static engine::GameObject* FindChild_ByName(engine::GameObject* object, const std::string& Name);
   static engine::Transform* FindChild_ByName(engine::Transform* transform, const std::string& Name);
-  static engine::GameObject* FindChild_ByTag(engine::GameObject* object, const std::string& tagName);
-  static engine::Transform* FindChild_ByTag(engine::Transform* transform, const std::string& tagName);
-  static engine::GameObject* FindChildObjectByName(engine::GameObject* parent, const std::string& childName);
+  static engine::GameObject* FindChild_ByTag(engine::GameObject* object,
+                                             const std::string& tagName);
+  static engine::Transform* FindChild_ByTag(engine::Transform* transform,
+                                            const std::string& tagName);
+  static engine::GameObject* FindChildObjectByName(engine::GameObject* parent,
+                                                   const std::string& childName);
   static engine::GameObject* GetChildByName(engine::GameObject* object, const std::string& name,
                                             bool recursive = false, bool includeInactive = true);
   static engine::Transform* GetChildByName(engine::Transform* transform, const std::string& name,
@@ -74,7 +81,8 @@ class EngineExtensions {
   // The component on the child at the path; with reportError, what is
   // missing is logged.
   template <class T>
-  static T* FindComponent(engine::GameObject* object, const std::string& name, bool reportError = true) {
+  static T* FindComponent(engine::GameObject* object, const std::string& name,
+                          bool reportError = true) {
     engine::GameObject* child = object ? object->FindChild(name) : nullptr;
     if (!child) {
       if (reportError) engine::Debug::LogError("Transform is null, name = " + name);
@@ -95,11 +103,12 @@ class EngineExtensions {
   template <class T>
   static T* FindComponent_DFS(engine::GameObject* object, const std::string& childName) {
     engine::GameObject* child = DFSVisit<engine::GameObject*>(
-        object, [](engine::GameObject* o, const std::string& n) { return o->name() == n ? o : nullptr; }, childName,
-        nullptr);
+        object,
+        [](engine::GameObject* o, const std::string& n) { return o->name() == n ? o : nullptr; },
+        childName, nullptr);
     if (!child) {
-      engine::Debug::LogError(fmt::format(fmt::runtime("cann't find child transform {0} in {1}"), childName,
-                                          object ? object->name() : ""));
+      engine::Debug::LogError(fmt::format(fmt::runtime("cann't find child transform {0} in {1}"),
+                                          childName, object ? object->name() : ""));
       return nullptr;
     }
     T* c = child->GetComponent<T>();
@@ -107,7 +116,8 @@ class EngineExtensions {
     return c;
   }
   template <class T>
-  static std::vector<T*> FindComponentsInChildren(engine::GameObject* object, bool recursive = false,
+  static std::vector<T*> FindComponentsInChildren(engine::GameObject* object,
+                                                  bool recursive = false,
                                                   bool includeInactive = true) {
     std::vector<T*> list;
     if (!object) return list;
@@ -154,6 +164,8 @@ class EngineExtensions {
   static engine::Image* SetActiveTry(engine::Image* image, bool value);
   static engine::Text* SetActiveTry(engine::Text* text, bool value);
   static engine::Transform* SetActiveTry(engine::Transform* transform, bool value);
+  // Plays the default clip from its end (speed 1), so its last frame shows.
+  static void PlayLastFrame(engine::Animation* animation);
 
   // ---- colours ----
 
@@ -178,7 +190,9 @@ class EngineExtensions {
   static std::vector<std::string> Split_Regex(const std::string& target, const std::string& value);
   static std::string _ToStringN0(int64_t value);
   static std::string _ToDayHourMin(int second);
-  static std::string _ToDayHourMin(int64_t second) { return _ToDayHourMin(static_cast<int32_t>(second)); }
+  static std::string _ToDayHourMin(int64_t second) {
+    return _ToDayHourMin(static_cast<int32_t>(second));
+  }
   static std::string _ToMinSecond(int second);
   static int64_t ToRandomValue(const std::vector<int64_t>* list);
   static int64_t ToRandomValue(const std::vector<std::string>* list);
@@ -227,7 +241,9 @@ class EngineExtensions {
     return !(r == fail);
   }
   static std::vector<engine::GameObject*> Children(engine::GameObject* o);
-  static engine::GameObject* ObjectOf(engine::Transform* t) { return t ? t->gameObject() : nullptr; }
+  static engine::GameObject* ObjectOf(engine::Transform* t) {
+    return t ? t->gameObject() : nullptr;
+  }
   static engine::Transform* TransformOf(engine::GameObject* o) { return engine::Transform::Of(o); }
   static uint32_t TickSeed();
   template <class T>

@@ -30,7 +30,7 @@ void ResetGameGlobalsForTests() {
   Z_SDK::EventCenter::Clear();
   Z_SDK::Tools::ResetCaches();
   platform::JavaLayer::Get().Reset();
-  Window_Start::DeveloperBuild() = false;
+  Window_Start::DeveloperBuild() = Window_Start::BuiltAsDeveloperBuild();
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
   platform::RewardedVideo::Get().Reset();

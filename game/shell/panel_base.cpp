@@ -8,6 +8,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/window_common.h"
 #include "game/shell/window_manager.h"
+#include "game/state/chat_ids.h"
 #include "game/state/fix_game_data_factory.h"
 #include "game/state/game_data_manager.h"
 
@@ -82,6 +83,16 @@ void PanelBase::PlayMissBgm(int miss, const std::string& sname) {
     return;
   }
   sound->PlayBGMAsync(sname, true);
+}
+
+void PanelBase::FixData2(const ChatIdData& chatData) {
+  GameDataManager& store = GameDataManager::Instance();
+  if (!chatData.GuessID.empty() && !store.GetMissionGuessInfoByID(chatData.GuessID))
+    store.AddGuess(chatData.GuessID, true);
+  // Clues and roles are granted as the save repair grants them.
+  ChatIdData rest = chatData;
+  rest.GuessID.clear();
+  FixGameDataFactory::FixData2(rest);
 }
 
 void PanelOpenChatBase::Open() {

@@ -7,6 +7,8 @@
 #include "engine/component.h"
 #include "engine/unity_event.h"
 
+struct ChatIdData;
+
 class PanelBase : public engine::Behaviour {
   ZK_COMPONENT(PanelBase, engine::Behaviour)
  public:
@@ -37,6 +39,12 @@ class PanelBase : public engine::Behaviour {
   void ShowTipRedIcon();
   // A case's music: not in a solved case, not over the replay's end music.
   void PlayMissBgm(int miss, const std::string& sname);
+
+ private:
+  friend struct PanelChatGrants;
+  // Grants what a paragraph unlocks and the case does not hold yet: its
+  // guess, its clues and its roles, each saved.
+  void FixData2(const ChatIdData& chatData);
 };
 
 // A panel that starts a dialogue when it opens.

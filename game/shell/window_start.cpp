@@ -92,12 +92,16 @@ void Window_Start::Bind(engine::TypeBuilder<Window_Start>& b) {
       .Handler("Btn_OppoLeisureSubject", &Window_Start::Btn_OppoLeisureSubject);
 }
 
-bool& Window_Start::DeveloperBuild() {
+bool Window_Start::BuiltAsDeveloperBuild() {
 #ifdef ZK_DEVELOPER_BUILD
-  static bool developer = true;
+  return true;
 #else
-  static bool developer = false;
+  return false;
 #endif
+}
+
+bool& Window_Start::DeveloperBuild() {
+  static bool developer = BuiltAsDeveloperBuild();
   return developer;
 }
 

@@ -27,6 +27,8 @@ class Window_Start : public WindowBase {
   // Developer builds show the hidden panel after fifty taps; release builds
   // never do (it hands out rewards, any case and a save wipe).
   static bool& DeveloperBuild();
+  // What DeveloperBuild starts as: whether this is a developer build.
+  static bool BuiltAsDeveloperBuild();
 
   engine::Ref<engine::Image> m_SoundImage;
   std::vector<std::shared_ptr<engine::Sprite>> m_SoundSprites;

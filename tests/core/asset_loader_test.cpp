@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -268,6 +269,71 @@ TEST_F(AssetLoaderTest, MissingSpriteBecomesTheTransparentMaskOtherTypesGiveNull
   EXPECT_EQ(image->sprite()->name, "ZelkorMask_a");
   EXPECT_EQ(image->sprite()->placeholder.a, 0.f);
   EXPECT_GE(CountLogs("默认使用透明图片代替"), 3);
+}
+
+struct HideCase {
+  const char* name;
+  bool isShowLoad;
+  bool bundleShipped;
+};
+
+class AssetLoadEndTest : public AssetLoaderTest, public testing::WithParamInterface<HideCase> {
+ protected:
+  void TearDown() override {
+    Asset::OnHideResLoad = nullptr;
+    AssetLoaderTest::TearDown();
+  }
+};
+
+TEST_P(AssetLoadEndTest, RaisesTheHideWithTheRequestsFlag) {
+  if (GetParam().bundleShipped) ShipBundle("ui", {{"hello", "x"}});
+  InitAsset();
+  std::vector<bool> hides;
+  bool done = false;
+  Asset::OnHideResLoad = [&](bool shown) { hides.push_back(shown); };
+  Asset::LoadABAsync("ui", GetParam().isShowLoad, [&] {
+    // The hide comes before the caller hears of the end.
+    EXPECT_EQ(hides.size(), 1u);
+    done = true;
+  });
+  FramesUntil([&] { return done; });
+  ASSERT_TRUE(done);
+  EXPECT_EQ(Asset::HasAb("ui"), GetParam().bundleShipped);
+  EXPECT_EQ(hides, std::vector<bool>{GetParam().isShowLoad});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AssetLoadEndTest,
+                         testing::Values(HideCase{"ShownLoaded", true, true},
+                                         HideCase{"QuietLoaded", false, true},
+                                         HideCase{"ShownFailed", true, false},
+                                         HideCase{"QuietFailed", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AssetLoaderTest, TheFacadesTypedAsyncLoadsDeliverTheAsset) {
+  ShipBundle("ui", {{"hello", "hi there"}});
+  ShipBundle("more", {{"other", "and more"}});
+  InitAsset();
+  std::vector<bool> hides;
+  Asset::OnHideResLoad = [&](bool shown) { hides.push_back(shown); };
+  std::string plain, shown;
+  Asset::LoadAssetAsync<engine::TextAsset>(
+      "UI", "hello",
+      [&](std::shared_ptr<engine::TextAsset> t) { plain = t ? t->text() : "<null>"; });
+  Asset::LoadAssetAsync<engine::TextAsset>(
+      "more", "other", true,
+      [&](std::shared_ptr<engine::TextAsset> t) { shown = t ? t->text() : "<null>"; });
+  auto* image = engine::GameObject::Create("icon")->AddComponent<engine::Image>();
+  Asset::LoadAssetAsync<engine::Sprite>("ui", "no_such_sprite", image);
+  FramesUntil([&] { return !plain.empty() && !shown.empty() && image->sprite(); });
+  Asset::OnHideResLoad = nullptr;
+  EXPECT_EQ(plain, "hi there");
+  EXPECT_EQ(shown, "and more");
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->name, "ZelkorMask_a");
+  // One request per bundle (the image's load joined the first), each with
+  // the flag it was asked with.
+  std::sort(hides.begin(), hides.end());
+  EXPECT_EQ(hides, (std::vector<bool>{false, true}));
 }
 
 TEST_F(AssetLoaderTest, TypedLoadFindsAssetsInAnyLoadedBundle) {

@@ -164,4 +164,43 @@ TEST(DurationTexts, NothingLeftReadsZero) {
   EXPECT_EQ(Zelkor::SDK::Tools::FormatTime(0), "00:00");
 }
 
+struct IntTextCase {
+  const char* text;
+  int value;
+};
+
+class IntTexts : public ::testing::TestWithParam<IntTextCase> {};
+
+TEST_P(IntTexts, ReadAsA32BitIntegerOrZero) {
+  const std::string text = GetParam().text;
+  EXPECT_EQ(Tools::Str2Int(&text), GetParam().value) << '"' << text << '"';
+}
+
+const IntTextCase kIntTexts[] = {
+    {"42", 42},
+    {"-17", -17},
+    {"+5", 5},
+    {" 12\t", 12},
+    {"007", 7},
+    {"2147483647", 2147483647},
+    {"-2147483648", -2147483647 - 1},
+    // Not a 32-bit integer: 0.
+    {"2147483648", 0},
+    {"99999999999", 0},
+    {"12abc", 0},
+    {"abc", 0},
+    {"", 0},
+    {"1.5", 0},
+    {"1 2", 0},
+    {"0x10", 0},
+    {"-", 0},
+    {"+-1", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(All, IntTexts, ::testing::ValuesIn(kIntTexts));
+
+TEST(IntTextMissing, ReadsZero) {
+  EXPECT_EQ(Tools::Str2Int(nullptr), 0);
+}
+
 }  // namespace

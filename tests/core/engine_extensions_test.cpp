@@ -8,6 +8,8 @@
 
 #include "core/helpers/extend_class.h"
 #include "core/tools/tools_colors.h"
+#include "engine/animation.h"
+#include "engine/layout.h"
 #include "support/runtime_fixture.h"
 
 namespace ext_test {
@@ -53,8 +55,10 @@ TEST_F(EngineExtensionsTest, BreadthFirstFindsTheRootThenTheShallowestMatch) {
 }
 
 TEST_F(EngineExtensionsTest, DepthFirstFindsTheFirstMatchInPreOrder) {
-  EXPECT_EQ(E::FindComponent_DFS<engine::Image>(root, "target"), deep->GetComponent<engine::Image>());
-  EXPECT_EQ(E::FindComponent_BFS<engine::Image>(root, "target"), shallow->GetComponent<engine::Image>());
+  EXPECT_EQ(E::FindComponent_DFS<engine::Image>(root, "target"),
+            deep->GetComponent<engine::Image>());
+  EXPECT_EQ(E::FindComponent_BFS<engine::Image>(root, "target"),
+            shallow->GetComponent<engine::Image>());
   EXPECT_EQ(E::FindChildObjectByName(root, "target"), deep);
 }
 
@@ -88,11 +92,13 @@ TEST_F(EngineExtensionsTest, GetChildrenIsPostOrderAndSkipsHiddenWhenAsked) {
   a->SetActive(false);
   std::vector<engine::Image*> all;
   E::GetChildren(root, true, all);
-  EXPECT_THAT(all, testing::ElementsAre(deep->GetComponent<engine::Image>(), shallow->GetComponent<engine::Image>()));
+  EXPECT_THAT(all, testing::ElementsAre(deep->GetComponent<engine::Image>(),
+                                        shallow->GetComponent<engine::Image>()));
   std::vector<engine::Image*> shown;
   E::GetChildren(root, false, shown);
   EXPECT_THAT(shown, testing::ElementsAre(shallow->GetComponent<engine::Image>()));
-  EXPECT_EQ(E::GetComponentsInParent<engine::Image>(GameObject::Create("leaf", deep)), deep->GetComponent<engine::Image>());
+  EXPECT_EQ(E::GetComponentsInParent<engine::Image>(GameObject::Create("leaf", deep)),
+            deep->GetComponent<engine::Image>());
 }
 
 TEST_F(EngineExtensionsTest, GetChildByNameSearchesSubtreesOfConsideredChildren) {
@@ -115,7 +121,8 @@ struct ActiveCase {
   bool self_after;
 };
 
-class SetActiveTest : public EngineExtensionsTest, public testing::WithParamInterface<ActiveCase> {};
+class SetActiveTest : public EngineExtensionsTest,
+                      public testing::WithParamInterface<ActiveCase> {};
 
 TEST_P(SetActiveTest, SwitchesTheOwnFlagAsNeeded) {
   const ActiveCase& c = GetParam();
@@ -131,11 +138,48 @@ TEST_P(SetActiveTest, SwitchesTheOwnFlagAsNeeded) {
   E::SetActive(static_cast<engine::Graphic*>(nullptr), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SetActiveTest,
-                         testing::Values(ActiveCase{"hidden under hidden parent, shown", false, false, true, true},
-                                         ActiveCase{"shown under shown parent, hidden", true, true, false, false},
-                                         ActiveCase{"own flag on under hidden parent, hidden", false, true, false, false},
-                                         ActiveCase{"already shown", true, true, true, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SetActiveTest,
+    testing::Values(ActiveCase{"hidden under hidden parent, shown", false, false, true, true},
+                    ActiveCase{"shown under shown parent, hidden", true, true, false, false},
+                    ActiveCase{"own flag on under hidden parent, hidden", false, true, false,
+                               false},
+                    ActiveCase{"already shown", true, true, true, true}));
+
+TEST_F(EngineExtensionsTest, PlayLastFrameShowsTheDefaultClipsEndAtOnce) {
+  // "Open" slides the panel in; an event at its start has no receiver, so
+  // firing it would log a warning.
+  std::string error;
+  auto layout = engine::Layout::Parse(R"({"root": {"name": "Door", "components": [
+    {"type": "Animation", "clip": "Open", "playAutomatically": false, "clips": [
+      {"name": "Close", "length": 1},
+      {"name": "Open", "length": 1,
+       "tracks": [{"path": "Panel", "property": "anchoredPosition", "keys": [[0, [0, 0]], [1, [100, 0]]]}],
+       "events": [{"time": 0, "method": "OpenStarts"}]}]}],
+    "children": [{"name": "Panel", "components": [{"type": "Image"}]}]}})",
+                                      "Door", &error);
+  ASSERT_TRUE(layout) << error;
+  auto inst = layout->Instantiate();
+  ASSERT_TRUE(inst) << inst.error;
+  auto* animation = inst.root->GetComponent<engine::Animation>();
+  auto* panel = engine::RectTransform::Of(inst.root->FindChild("Panel"));
+  ASSERT_TRUE(animation->Play("Close"));
+  animation->State("Open")->speed = 0.5f;
+
+  E::PlayLastFrame(animation);
+  EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 100);
+  const engine::AnimationState* open = animation->State("Open");
+  EXPECT_TRUE(open->playing);
+  EXPECT_FALSE(animation->IsPlaying("Close"));
+  EXPECT_FLOAT_EQ(open->time, 1);
+  EXPECT_FLOAT_EQ(open->speed, 1);
+
+  Frames(3);
+  EXPECT_FLOAT_EQ(panel->anchoredPosition().x, 100) << "the last frame stays";
+  EXPECT_FALSE(animation->IsPlaying("Open"));
+  EXPECT_EQ(CountLogs("has no receiver"), 0) << "nothing before the end is due";
+  E::PlayLastFrame(nullptr);
+}
 
 TEST_F(EngineExtensionsTest, SetActiveTryReturnsItsArgument) {
   EXPECT_EQ(E::SetActiveTry(a, false), a);
@@ -193,11 +237,14 @@ TEST_P(ColorHexTest, Parses) {
   EXPECT_NEAR(c.a, GetParam().a, 1e-6) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ColorHexTest,
-                         testing::Values(HexCase{"#FF8000", 1, 128 / 255.0f, 0, 1}, HexCase{"#ff800040", 1, 128 / 255.0f, 0, 64 / 255.0f},
-                                         HexCase{"red", 1, 0, 0, 1}, HexCase{"Grey", 128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1},
-                                         HexCase{"#GG0000", 0, 0, 0, 0}, HexCase{"#FFF", 0, 0, 0, 0},
-                                         HexCase{"", 0, 0, 0, 0}, HexCase{"notacolour", 0, 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColorHexTest,
+    testing::Values(HexCase{"#FF8000", 1, 128 / 255.0f, 0, 1},
+                    HexCase{"#ff800040", 1, 128 / 255.0f, 0, 64 / 255.0f},
+                    HexCase{"red", 1, 0, 0, 1},
+                    HexCase{"Grey", 128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1},
+                    HexCase{"#GG0000", 0, 0, 0, 0}, HexCase{"#FFF", 0, 0, 0, 0},
+                    HexCase{"", 0, 0, 0, 0}, HexCase{"notacolour", 0, 0, 0, 0}));
 
 TEST_F(EngineExtensionsTest, RandomColourUsesTheThreeShuffledValues) {
   auto* image = shallow->GetComponent<engine::Image>();
@@ -219,12 +266,16 @@ struct IntCase {
 
 class ToIntTest : public testing::TestWithParam<IntCase> {};
 
-TEST_P(ToIntTest, Reads) { EXPECT_EQ(E::ToInt(GetParam().text, -99), GetParam().expected) << GetParam().text; }
+TEST_P(ToIntTest, Reads) {
+  EXPECT_EQ(E::ToInt(GetParam().text, -99), GetParam().expected) << GetParam().text;
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, ToIntTest,
-                         testing::Values(IntCase{"7.9", 7}, IntCase{"12.5", 12}, IntCase{"1.2.3", -99}, IntCase{"", -99},
-                                         IntCase{"42", 42}, IntCase{"-3.5", -3}, IntCase{" 8 ", 8}, IntCase{"+4", 4},
-                                         IntCase{"abc", -99}, IntCase{".5", -99}, IntCase{"99999999999", -99}));
+                         testing::Values(IntCase{"7.9", 7}, IntCase{"12.5", 12},
+                                         IntCase{"1.2.3", -99}, IntCase{"", -99}, IntCase{"42", 42},
+                                         IntCase{"-3.5", -3}, IntCase{" 8 ", 8}, IntCase{"+4", 4},
+                                         IntCase{"abc", -99}, IntCase{".5", -99},
+                                         IntCase{"99999999999", -99}));
 
 TEST(NumberTextTest, LongAndFloat) {
   EXPECT_EQ(E::ToLong("1700000000000"), 1700000000000);
@@ -260,10 +311,11 @@ TEST_P(DurationTextTest, Formats) {
   EXPECT_EQ(E::_ToMinSecond(GetParam().seconds), GetParam().min_second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DurationTextTest,
-                         testing::Values(DurationCase{90061, "1天1时", "1501:01"}, DurationCase{3660, "1时1分", "61:00"},
-                                         DurationCase{59, "59秒", "00:59"}, DurationCase{65, "1分5秒", "01:05"},
-                                         DurationCase{3600, "1时0分", "60:00"}, DurationCase{0, "0秒", "00:00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DurationTextTest,
+    testing::Values(DurationCase{90061, "1天1时", "1501:01"}, DurationCase{3660, "1时1分", "61:00"},
+                    DurationCase{59, "59秒", "00:59"}, DurationCase{65, "1分5秒", "01:05"},
+                    DurationCase{3600, "1时0分", "60:00"}, DurationCase{0, "0秒", "00:00"}));
 
 TEST(DurationTextTest, LongOverloadCutsTo32Bits) {
   EXPECT_EQ(E::_ToDayHourMin(int64_t{59}), "59秒");

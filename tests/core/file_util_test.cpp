@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/files/file_utils.h"
 #include "core/files/sdk_file_util.h"
@@ -26,7 +28,9 @@ class FileUtilTest : public testing_support::RuntimeTest {
     return p.string();
   }
   bool Exists(const std::string& rel) const { return fs::exists(fs::path(dir.path()) / rel); }
-  std::string Raw(const std::string& path) const { return engine::ReadFile(path).value_or("<missing>"); }
+  std::string Raw(const std::string& path) const {
+    return engine::ReadFile(path).value_or("<missing>");
+  }
   // Leftover temporary files of atomic writes.
   int TempFiles(const std::string& folder) const {
     int n = 0;
@@ -88,7 +92,8 @@ TEST_P(FileUtilBadWriteTest, FailsWithAWarningAndTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Cases, FileUtilBadWriteTest,
                          testing::Values(BadWrite{"no folder part", "nofolder.txt"},
                                          BadWrite{"folder is a file", "/dev/null/x.txt"},
-                                         BadWrite{"unwritable folder", "/proc/zk_cannot_write/x.txt"}));
+                                         BadWrite{"unwritable folder",
+                                                  "/proc/zk_cannot_write/x.txt"}));
 
 TEST_F(FileUtilTest, NamesThatClimbOutOfTheDataFolderAreRefused) {
   EXPECT_FALSE(FileUtil::WriteFile("../escape.txt", "x"));
@@ -177,6 +182,121 @@ TEST_F(FileUtilTest, CopyDirCopiesIntoATargetWithoutTrailingSeparator) {
   EXPECT_EQ(Raw(dir.File("to/inner/b.txt")), "B");
   EXPECT_FALSE(Exists("toa.txt"));
 }
+
+// Links inside the folder a clear or copy is given: a folder "outside" with
+// its own files, reached from inside by a link to it, a link to one of its
+// files and a link in a sub-folder.
+class FileUtilLinkTest : public FileUtilTest {
+ protected:
+  void SetUp() override {
+    FileUtilTest::SetUp();
+    Make("outside/secret.txt", "secret");
+    Make("outside/inner/deep.txt", "secret");
+    Make("root/own.txt", "own");
+    Make("root/sub/own.txt", "own");
+    fs::create_directory_symlink(dir.File("outside"), dir.File("root/to_outside"));
+    fs::create_symlink(dir.File("outside/secret.txt"), dir.File("root/secret_link.txt"));
+    fs::create_directory_symlink(dir.File("outside/inner"), dir.File("root/sub/to_inner"));
+  }
+  bool OutsideIntact() const {
+    return Raw(dir.File("outside/secret.txt")) == "secret" &&
+           Raw(dir.File("outside/inner/deep.txt")) == "secret";
+  }
+  bool IsLink(const std::string& rel) const {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(fs::path(dir.path()) / rel, ec));
+  }
+  // Every file under the folder whose text came from outside.
+  std::vector<std::string> OutsideTextsIn(const std::string& rel) const {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (auto& e : fs::recursive_directory_iterator(fs::path(dir.path()) / rel, ec))
+      if (e.is_regular_file() && Raw(e.path().string()) == "secret")
+        found.push_back(e.path().string());
+    return found;
+  }
+};
+
+struct LinkClear {
+  const char* name;
+  std::function<bool(const std::string&)> clear;
+  bool clearsSubFolders;
+};
+
+class FileUtilLinkClearTest : public FileUtilLinkTest,
+                              public testing::WithParamInterface<LinkClear> {};
+
+TEST_P(FileUtilLinkClearTest, RemovesTheLinksAndNothingTheyPointAt) {
+  EXPECT_TRUE(GetParam().clear(dir.File("root")));
+  EXPECT_TRUE(OutsideIntact());
+  EXPECT_FALSE(Exists("root/own.txt"));
+  EXPECT_FALSE(IsLink("root/to_outside"));
+  EXPECT_FALSE(IsLink("root/secret_link.txt"));
+  if (GetParam().clearsSubFolders) {
+    EXPECT_FALSE(Exists("root/sub"));
+  } else {
+    EXPECT_TRUE(Exists("root/sub/own.txt"));
+    EXPECT_TRUE(IsLink("root/sub/to_inner"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, FileUtilLinkClearTest,
+    testing::Values(
+        LinkClear{"DeleteAllFile", [](const std::string& d) { return FileUtil::DeleteAllFile(d); },
+                  true},
+        LinkClear{"DeleteAllFileTopOnly",
+                  [](const std::string& d) { return FileUtil::DeleteAllFile(d, false); }, false},
+        LinkClear{"DeleteDirectory",
+                  [](const std::string& d) { return FileUtil::DeleteDirectory(d); }, true},
+        LinkClear{"DeleteDirAllFiles",
+                  [](const std::string& d) { return Z_SDK::FileUtil::DeleteDirAllFiles(d); },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileUtilLinkTest, DeletingTheRootRemovesItsLinksNotTheirTargets) {
+  EXPECT_TRUE(FileUtil::DeleteDirectory(dir.File("root"), true));
+  EXPECT_FALSE(Exists("root"));
+  EXPECT_TRUE(OutsideIntact());
+}
+
+struct LinkCopy {
+  const char* name;
+  std::function<void(const std::string&, const std::string&)> copy;
+  bool copiesSubFolders;
+};
+
+class FileUtilLinkCopyTest : public FileUtilLinkTest,
+                             public testing::WithParamInterface<LinkCopy> {};
+
+TEST_P(FileUtilLinkCopyTest, CopiesTheFolderOwnFilesOnly) {
+  GetParam().copy(dir.File("root"), dir.File("copy"));
+  EXPECT_EQ(Raw(dir.File("copy/own.txt")), "own");
+  EXPECT_EQ(Exists("copy/sub/own.txt"), GetParam().copiesSubFolders);
+  EXPECT_FALSE(Exists("copy/to_outside"));
+  EXPECT_FALSE(Exists("copy/secret_link.txt"));
+  EXPECT_FALSE(Exists("copy/sub/to_inner"));
+  EXPECT_EQ(OutsideTextsIn("copy"), std::vector<std::string>{});
+  EXPECT_TRUE(OutsideIntact());
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, FileUtilLinkCopyTest,
+                         testing::Values(LinkCopy{"CopyFolder",
+                                                  [](const std::string& s, const std::string& d) {
+                                                    FileUtil::CopyFolder(s, d);
+                                                  },
+                                                  true},
+                                         LinkCopy{"CopyFolderTopOnly",
+                                                  [](const std::string& s, const std::string& d) {
+                                                    FileUtil::CopyFolder(s, d, false);
+                                                  },
+                                                  false},
+                                         LinkCopy{"CopyDir",
+                                                  [](const std::string& s, const std::string& d) {
+                                                    FileUtil::CopyDir(s, d);
+                                                  },
+                                                  true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileUtilTest, OlderHelperWritesAByteOrderMarkAndLogsItsPath) {
   ASSERT_TRUE(FileUtils::WriteFile("old.txt", "text"));

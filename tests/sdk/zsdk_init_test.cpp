@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/clock_fixture.h"
 #include "core/events/event_center.h"
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
+#include "core/sdk_tools_time.h"
+#include "core/server_time_util.h"
 #include "core/threading/loom.h"
 #include "core/timing/time_mgr.h"
 #include "core/user_data.h"
@@ -14,6 +17,8 @@
 #include "sdk/android_java_class_mgr.h"
 #include "sdk/zsdk.h"
 #include "support/runtime_fixture.h"
+#include "tools/standin-services/standin_http.h"
+#include "tools/standin-services/standin_ntp.h"
 
 namespace {
 
@@ -81,6 +86,65 @@ TEST_F(ZsdkInit, TheAdNetworkOfEachPlayedAdIsLogged) {
   Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::PlayInterstitialName, std::string("TopOn"));
   EXPECT_EQ(CountLogs("ZSDK====播放激励 TopOn 广告"), 1);
   EXPECT_EQ(CountLogs("ZSDK====播放插页 TopOn 广告"), 1);
+}
+
+// The SDK's start as the boot runs it, with the clock's sources at loopback
+// stand-ins: one HTTP time service and one NTP server that agree.
+class ZsdkClockStart : public clock_testing::ClockTest {
+ protected:
+  static constexpr int64_t kT = 1700000000;
+  void SetUp() override {
+    ClockTest::SetUp();
+    JavaLayer::Get().Reset();
+    AndroidJavaClassMgr::Instance().Reset();
+    Z_SDK::EventCenter::Clear();
+    Zelkor::Core::UserData::Forget();
+    AdManager::ResetForTests();
+    ASSERT_TRUE(http_.Start());
+    http_.AddTimeRoutes();
+    http_.SetTime(kT);
+    ASSERT_TRUE(ntp_.Start());
+    ntp_.SetTime(kT + 30);
+    Z_SDK::TimeSources().httpEn.push_back({http_.Url("/time_json.php"), Z_SDK::TimeParser::Zelkor});
+    Z_SDK::TimeSources().ntpEn.push_back({"127.0.0.1", ntp_.port()});
+  }
+  void TearDown() override {
+    Z_SDK::GetServerTime::Shutdown();
+    http_.Stop();
+    ntp_.Stop();
+    Z_SDK::EventCenter::Clear();
+    Zelkor::Core::UserData::Forget();
+    AdManager::ResetForTests();
+    JavaLayer::Get().Reset();
+    AndroidJavaClassMgr::Instance().Reset();
+    ClockTest::TearDown();
+  }
+  int Asked() { return http_.Hits("/time_json.php") + ntp_.Hits(); }
+
+  standin::HttpStandin http_;
+  standin::NtpStandin ntp_;
+};
+
+TEST_F(ZsdkClockStart, AStartWithoutABaseTimeAsksTheSourcesUntilTheyAgree) {
+  using Z_SDK::GetServerTime;
+  ASSERT_EQ(GetServerTime::NTPServerTime(), 0);
+  ZSDK::Instance()->Init();
+  // Started at once on the device's time, untrusted.
+  EXPECT_GT(GetServerTime::NTPServerTime(), 0);
+  EXPECT_FALSE(GetServerTime::IsGetServerTime());
+  ASSERT_TRUE(PumpUntil([] { return GetServerTime::IsGetServerTime(); }));
+  const int64_t now = Z_SDK::Tools::GetNowTimeStamp();
+  EXPECT_TRUE(now == kT || now == kT + 30) << now;
+  EXPECT_EQ(Z_SDK::ServerTimeUtil::timeDic().size(), 2u);
+}
+
+TEST_F(ZsdkClockStart, AStartWithABaseTimeAsksNoSource) {
+  using Z_SDK::GetServerTime;
+  GetServerTime::set_NTPServerTime(kT - 5000);
+  ZSDK::Instance()->Init();
+  EXPECT_FALSE(PumpUntil([&] { return Asked() > 0; }, 1.0));
+  EXPECT_EQ(GetServerTime::NTPServerTime(), kT - 5000);
+  EXPECT_FALSE(GetServerTime::IsGetServerTime());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ class TitleScreenTest : public shell_testing::ShellTest {
 };
 
 TEST_F(TitleScreenTest, FiftyTapsOpenNothingInAReleaseBuild) {
+  Window_Start::DeveloperBuild() = false;
   BootToTitle();
   for (int i = 0; i < 60; ++i) Title()->Btn_OpenDebug();
   EXPECT_FALSE(Title()->m_DebugBtn->activeSelf());
