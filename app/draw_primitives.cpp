@@ -47,7 +47,21 @@ void FillQuad(SDL_Renderer* r, const Quad& quad, SDL_Color color) {
 void DrawTexturedQuad(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color tint,
                       UvRect uv) {
   if (tint.a == 0) return;
-  Geometry(r, quad, texture, tint, uv);
+  // SDL's software renderer garbles the second triangle of a large textured
+  // quad (a full-screen background): large quads go down in tiles.
+  constexpr float kTile = 256;
+  int cols = std::max(1, static_cast<int>(std::ceil(Length(quad[0], quad[3]) / kTile)));
+  int rows = std::max(1, static_cast<int>(std::ceil(Length(quad[0], quad[1]) / kTile)));
+  if (cols == 1 && rows == 1) return Geometry(r, quad, texture, tint, uv);
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      float s0 = static_cast<float>(col) / cols, s1 = static_cast<float>(col + 1) / cols;
+      float t0 = static_cast<float>(row) / rows, t1 = static_cast<float>(row + 1) / rows;
+      Quad tile{At(quad, s0, t0), At(quad, s0, t1), At(quad, s1, t1), At(quad, s1, t0)};
+      UvRect part{uv.u0 + (uv.u1 - uv.u0) * s0, uv.v0 + (uv.v1 - uv.v0) * t0,
+                  uv.u0 + (uv.u1 - uv.u0) * s1, uv.v0 + (uv.v1 - uv.v0) * t1};
+      Geometry(r, tile, texture, tint, part);
+    }
 }
 
 SlicedQuads SliceQuad(const Quad& quad, const NineSlice& s) {

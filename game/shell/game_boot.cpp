@@ -83,6 +83,14 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   auto layout = engine::Layout::Load(path, &error);
   if (!layout) return false;
 
+  // The scene draws the room, the intro, the loading curtain and the snow
+  // from the shared pictures: their bundles open with the scene, before the
+  // game's start loads the rest in the background.
+  auto& bundles = AssetBundleManager::Instance();
+  if (bundles.Init())
+    for (AssetBundleNames name : {AssetBundleNames::commtex, AssetBundleNames::others})
+      bundles.LoadAssetBundle(AssetBundleNameText(name));
+
   engine::GameObject* root = engine::GameObject::Create("GameManager");
   engine::DontDestroyOnLoad(root);
   // The scene's values are in place before the root wakes and boots.
@@ -97,6 +105,7 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
     error = canvas.error;
     return false;
   }
+  for (const std::string& warning : canvas.warnings) engine::Debug::LogWarning("scene: " + warning);
   return true;
 }
 

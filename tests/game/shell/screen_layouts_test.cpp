@@ -1,6 +1,11 @@
 // The screens' layouts in "prefabs": each one builds, binds every field its
-// window reads, and finds every sprite it names.
+// window reads, and finds every sprite it names; the first scene draws its own.
+#include <functional>
+#include <set>
+
+#include "engine/image.h"
 #include "engine/layout.h"
+#include "engine/sprite.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
 #include "screen_fixture.h"
@@ -24,6 +29,30 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
     EXPECT_TRUE(instance.warnings.empty()) << instance.warnings.front();
     engine::DestroyImmediate(instance.root);
   }
+}
+
+// The room, the intro and the loading curtain belong to the first scene, built
+// before the game's bundles load: their pictures must be there all the same.
+// The windows opened into the scene's layers are checked above.
+TEST_F(ScreenLayoutsTest, TheFirstSceneDrawsEveryPictureItNames) {
+  std::set<const engine::GameObject*> layers;
+  for (auto& panel : root().m_WindowPanels)
+    if (panel) layers.insert(panel->gameObject());
+  layers.insert(root().m_PopPanel->gameObject());
+  int drawn = 0;
+  std::function<void(const engine::GameObject*)> walk = [&](const engine::GameObject* o) {
+    if (layers.count(o)) return;
+    for (engine::Image* image : o->GetComponents<engine::Image>()) {
+      if (!image->sprite()) continue;
+      EXPECT_FALSE(image->sprite()->png.empty())
+          << o->name() << " shows '" << image->sprite()->name << "' undrawn";
+      ++drawn;
+    }
+    for (int i = 0; i < o->childCount(); ++i) walk(o->GetChild(i));
+  };
+  walk(root().gameObject());
+  // The room alone names more than ten.
+  EXPECT_GT(drawn, 10);
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {
