@@ -83,10 +83,13 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   auto layout = engine::Layout::Load(path, &error);
   if (!layout) return false;
 
-  // The first scene's pictures live in the shared sprite bundle, so it is
-  // open before the scene is built (the other bundles open during the logo).
+  // The scene draws the room, the intro, the loading curtain and the snow
+  // from the shared pictures: their bundles open with the scene, before the
+  // game's start loads the rest in the background.
   auto& bundles = AssetBundleManager::Instance();
-  if (bundles.Init()) bundles.LoadAssetBundle(AssetBundleNameText(AssetBundleNames::commtex));
+  if (bundles.Init())
+    for (AssetBundleNames name : {AssetBundleNames::commtex, AssetBundleNames::others})
+      bundles.LoadAssetBundle(AssetBundleNameText(name));
 
   engine::GameObject* root = engine::GameObject::Create("GameManager");
   engine::DontDestroyOnLoad(root);

@@ -157,6 +157,9 @@ void UIRoot::BuildTweens() {
     seq->Insert(0, engine::DOFade(m_FloatingBg.get(), 0, 3));
     seq->Insert(0, engine::DOFade(m_FloatingText.get(), 0, 3));
     seq->SetAutoKill(false)->Paused();
+    // Played to its end once, so the toast starts hidden and each restart
+    // shows it again from where it stands in the layout.
+    seq->Complete();
     m_FloatingTweener = seq;
   }
   if (m_LoadingBg)

@@ -2,6 +2,10 @@
 // texts are, group alpha, masks and sorting.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "app/canvas_hooks.h"
 #include "app/demo_scene.h"
 #include "app/font_library.h"
@@ -310,6 +314,34 @@ TEST_F(CanvasRenderTest, DrawingsFromTheBundleBuilderKeepTheirTransparency) {
 }  // namespace
 
 namespace {
+
+// A full-screen background is one large textured quad: both of its triangles
+// show the picture where it belongs.
+TEST_F(CanvasRenderTest, AFullScreenPictureIsDrawnWholeInBothHalves) {
+  const int w = 1136, h = 640;
+  std::vector<uint32_t> rgba(static_cast<size_t>(w) * h);
+  // Red grows to the right, green downwards: each pixel tells where it came from.
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      rgba[static_cast<size_t>(y) * w + x] = (static_cast<uint32_t>(x * 255 / (w - 1)) << 24) |
+                                             (static_cast<uint32_t>(y * 255 / (h - 1)) << 16) |
+                                             0x40FF;
+  auto sprite = engine::Sprite::Make("room", {static_cast<float>(w), static_cast<float>(h)});
+  sprite->png = app::EncodePng(w, h, rgba);
+  ASSERT_FALSE(sprite->png.empty());
+  engine::Application::Facts().screenWidth = 1280;
+  engine::Application::Facts().screenHeight = 720;
+  Paint(Box("Room", canvas_, 0, 0, 1280, 720), Color(1, 1, 1))->set_sprite(sprite);
+  Frames(1);
+  auto px = app::RenderOffscreen(1280, 720);
+  ASSERT_TRUE(px);
+  // Points of the upper-left and the lower-right triangle, screen rows from the top.
+  for (auto [x, y] : {std::pair{200, 100}, std::pair{640, 200}, std::pair{1100, 600},
+                      std::pair{900, 400}, std::pair{1260, 700}}) {
+    SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+    ExpectColour(*px, x, y, {x * 255 / 1279, y * 255 / 719, 0x40, 255}, "picture", 6);
+  }
+}
 
 // A large picture drawn over the whole screen: it once crashed the software
 // renderer, and it is now drawn in pieces that must meet without a seam (a

@@ -115,4 +115,21 @@ TEST_F(CanvasEffectsTest, ThePointingHandGoesToTheCentreOfAnElement) {
   EXPECT_FALSE(root().m_WeakGuide->activeSelf());
 }
 
+TEST_F(CanvasEffectsTest, AToastShowsAtOnceThenRisesAndFades) {
+  engine::Image* bg = root().m_FloatingBg.get();
+  engine::Text* text = root().m_FloatingText.get();
+  // Nothing shows before the first toast.
+  EXPECT_FLOAT_EQ(bg->color().a, 0);
+  EXPECT_FLOAT_EQ(text->color().a, 0);
+  for (int round = 0; round < 2; ++round) {
+    root().ShowFloatingText("Saved");
+    Seconds(0.05);
+    EXPECT_GT(bg->color().a, 0.9f) << "round " << round;
+    EXPECT_GT(text->color().a, 0.9f) << "round " << round;
+    Seconds(3.1);
+    EXPECT_FLOAT_EQ(bg->color().a, 0) << "round " << round;
+    EXPECT_FLOAT_EQ(text->color().a, 0) << "round " << round;
+  }
+}
+
 }  // namespace

@@ -1,14 +1,17 @@
 // The layouts the game ships in its bundles, windows and cases: each one
 // builds, binds every field it reads, and finds every sprite it names.
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <tuple>
 
 #include "engine/file_io.h"
 #include "engine/image.h"
 #include "engine/layout.h"
 #include "engine/rect_transform.h"
+#include "engine/sprite.h"
 #include "engine/text.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/layout_loading.h"
@@ -71,25 +74,29 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
   }
 }
 
-// The first scene is built at boot, before the logo opens the other
-// bundles: its pictures must be found then.
-TEST_F(ScreenLayoutsTest, TheFirstSceneFindsItsSpritesAtBoot) {
+// The room, the intro and the loading curtain belong to the first scene, built
+// before the game's bundles load: their pictures must be there all the same.
+// The windows opened into the scene's layers are checked above.
+TEST_F(ScreenLayoutsTest, TheFirstSceneDrawsEveryPictureItNames) {
+  std::set<const engine::GameObject*> layers;
+  for (auto& panel : root().m_WindowPanels)
+    if (panel) layers.insert(panel->gameObject());
+  layers.insert(root().m_PopPanel->gameObject());
   EXPECT_EQ(CountLogs("first scene: "), 0);
-  int images = 0;
-  std::vector<engine::GameObject*> stack = {UIRoot::Instance()->gameObject()};
-  while (!stack.empty()) {
-    engine::GameObject* o = stack.back();
-    stack.pop_back();
-    if (auto* image = o->GetComponent<engine::Image>(); image && image->sprite()) {
-      ++images;
-      // The missing-sprite placeholder has no size.
-      EXPECT_NE(image->sprite()->size, (engine::Vector2{0, 0}))
-          << o->name() << ": sprite '" << image->sprite()->name << "' is missing";
+  int drawn = 0;
+  std::function<void(const engine::GameObject*)> walk = [&](const engine::GameObject* o) {
+    if (layers.count(o)) return;
+    for (engine::Image* image : o->GetComponents<engine::Image>()) {
+      if (!image->sprite()) continue;
+      EXPECT_FALSE(image->sprite()->png.empty())
+          << o->name() << " shows '" << image->sprite()->name << "' undrawn";
+      ++drawn;
     }
-    for (int i = 0; i < o->transform()->childCount(); ++i)
-      stack.push_back(o->transform()->GetChild(i)->gameObject());
-  }
-  EXPECT_GE(images, 2);  // the loading curtain's car and bar at least
+    for (int i = 0; i < o->childCount(); ++i) walk(o->GetChild(i));
+  };
+  walk(root().gameObject());
+  // The room alone names more than ten.
+  EXPECT_GT(drawn, 10);
 }
 
 // What the player reads in a case: its texts and its pictures.

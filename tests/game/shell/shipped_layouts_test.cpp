@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/file_io.h"
 #include "engine/layout.h"
@@ -16,8 +19,8 @@ std::vector<fs::path> ShippedLayouts() {
   std::vector<fs::path> out;
   fs::path content = fs::path(ZK_SOURCE_DIR) / "content";
   out.push_back(content / "scene" / "UIRoot.json");
-  for (auto& e : fs::recursive_directory_iterator(content / "bundles",
-                                                  fs::directory_options::follow_directory_symlink)) {
+  for (auto& e : fs::recursive_directory_iterator(
+           content / "bundles", fs::directory_options::follow_directory_symlink)) {
     if (!e.is_regular_file() || e.path().extension() != ".json") continue;
     std::string name = e.path().filename().string();
     if (name == "bundle.json" || name.find(".sprite.json") != std::string::npos) continue;
@@ -38,6 +41,38 @@ TEST(ShippedLayouts, EveryOneParses) {
     auto layout = engine::Layout::Load(path.string(), &error);
     EXPECT_NE(layout, nullptr) << path << ": " << error;
   }
+}
+
+// The keys of every text that follows the language, anywhere in a layout.
+void CollectTextKeys(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_object()) {
+    if (j.value("type", "") == "LanguageText" && j.contains("m_LanguageKey") &&
+        j["m_LanguageKey"].is_string())
+      out.push_back(j["m_LanguageKey"].get<std::string>());
+    for (auto& [key, value] : j.items()) CollectTextKeys(value, out);
+  } else if (j.is_array()) {
+    for (auto& value : j) CollectTextKeys(value, out);
+  }
+}
+
+TEST(ShippedLayouts, EveryTextKeyIsInTheTextTable) {
+  fs::path table = fs::path(ZK_SOURCE_DIR) / "content" / "gamedatas" / "LanguageText.json";
+  auto doc = nlohmann::json::parse(engine::ReadFile(table.string()).value_or(""), nullptr, false);
+  ASSERT_TRUE(doc.is_object() && doc.contains("LanguageText")) << table;
+  std::set<std::string> ids;
+  for (auto& row : doc["LanguageText"]) ids.insert(row.value("ID", ""));
+  size_t keys = 0;
+  for (auto& path : ShippedLayouts()) {
+    auto layout =
+        nlohmann::json::parse(engine::ReadFile(path.string()).value_or(""), nullptr, false);
+    std::vector<std::string> found;
+    CollectTextKeys(layout, found);
+    keys += found.size();
+    for (auto& key : found)
+      EXPECT_TRUE(ids.count(key)) << path.filename() << ": no text '" << key << "'";
+  }
+  // The room, the intro and the HUD alone name more than twenty.
+  EXPECT_GT(keys, 20u);
 }
 
 }  // namespace
