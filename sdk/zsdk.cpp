@@ -12,6 +12,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "sdk/ad_manager.h"
+#include "sdk/analyze_init.h"
 
 ZK_REGISTER_COMPONENT(ZSDK);
 
@@ -67,7 +68,7 @@ void ZSDK::Init() {
   Z_SDK::Loom::Initialize();
   engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
   GetServerTime();
-  // The analytics back ends start here once this build has them.
+  AnalyzeInit::Init();
   AdManager::Init();
   Zelkor::Core::TimeMgr::Instance();
   Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,

@@ -24,7 +24,8 @@ class ZSDK : public engine::Behaviour {
   static void GetServerTime();
 
   // Starts the SDK layer once, in a fixed order: logs, frame rate, the
-  // main-thread dispatcher, the screen kept on, the clock, the ad facade,
+  // main-thread dispatcher, the screen kept on, the clock, the analytics
+  // back ends, the ad facade,
   // the frame timers, the ad-name logs, the crash handler (0.5 s later) and
   // one more start in the user record. Later calls return at once.
   void Init();

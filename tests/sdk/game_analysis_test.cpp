@@ -25,7 +25,7 @@ class Analytics : public testing_support::RuntimeTest {
   int Events(const std::string& id) {
     int n = 0;
     for (auto& e : TalkingDataGA::eventCache)
-      if (e.eventId == id) ++n;
+      if (e.eventID == id) ++n;
     return n;
   }
   std::set<std::string> flags_;
@@ -85,7 +85,7 @@ TEST_F(Analytics, EventsCarryTheirFixedNamesAndParameters) {
     c.raise();
     ASSERT_EQ(TalkingDataGA::eventCache.size(), 1u) << c.id;
     auto& e = TalkingDataGA::eventCache[0];
-    EXPECT_EQ(e.eventId, c.id);
+    EXPECT_EQ(e.eventID, c.id);
     ASSERT_EQ(e.parameters.size(), 1u);
     EXPECT_EQ(e.parameters[0].first, c.key);
     EXPECT_EQ(e.parameters[0].second, c.value) << c.id;
