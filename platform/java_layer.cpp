@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "engine/debug.h"
 #include "engine/runtime.h"
 
 namespace platform {
@@ -52,7 +51,7 @@ bool JavaLayer::InvokeProxy(const std::string& interfaceName, const std::string&
 }
 
 JavaValue JavaLayer::Record(JavaCall call) {
-  if (OnMainThread()) EnsureDelivery();
+  EnsureDelivery();
   Script script;
   {
     std::lock_guard lock(mutex_);
@@ -113,7 +112,7 @@ void JavaLayer::Reset() {
     proxies_.clear();
     posted_.clear();
   }
-  if (OnMainThread()) EnsureDelivery();
+  EnsureDelivery();
 }
 
 bool JavaLayer::SendMessage(const std::string& objectName, const std::string& method,
@@ -127,7 +126,7 @@ void JavaLayer::PostMessage(const std::string& objectName, const std::string& me
     std::lock_guard lock(mutex_);
     posted_.push_back({objectName, method, text});
   }
-  if (OnMainThread()) EnsureDelivery();
+  EnsureDelivery();
 }
 
 size_t JavaLayer::PendingMessages() const {
@@ -136,7 +135,7 @@ size_t JavaLayer::PendingMessages() const {
 }
 
 void JavaLayer::EnsureDelivery() {
-  if (!delivery_.expired()) return;
+  if (!OnMainThread() || !delivery_.expired()) return;
   // The token dies with the runtime that runs the hook, so a new runtime
   // gets a hook of its own.
   auto token = std::make_shared<int>(0);
@@ -152,14 +151,10 @@ void JavaLayer::DeliverPosted() {
     batch.swap(posted_);
   }
   // Replies posted while this batch runs wait for the next frame.
-  for (auto& m : batch) {
-    try {
-      SendMessage(m.objectName, m.method, m.text);
-    } catch (const std::exception& e) {
-      engine::Debug::LogError("Java reply " + m.objectName + "." + m.method + ": " + e.what());
-    }
-  }
+  // The engine logs a receiver's exception and goes on with the next.
+  for (auto& m : batch) SendMessage(m.objectName, m.method, m.text);
 }
+
 
 std::string JavaLayer::AsString(const JavaValue& v) {
   if (auto* s = std::get_if<std::string>(&v)) return *s;

@@ -83,6 +83,11 @@ class JavaLayer {
   void PostMessage(const std::string& objectName, const std::string& method,
                    const std::string& text);
   size_t PendingMessages() const;
+  // Hooks the delivery of posted replies into the current runtime's frames
+  // (main thread; every main-thread use of the layer does it too). The
+  // replies' receiver calls it before the first scene, so replies posted
+  // from a Java thread before any call into Java are delivered as well.
+  void EnsureDelivery();
 
   // Answer helpers: the value as text / bool / long, empty or 0 when of
   // another kind.
@@ -100,8 +105,6 @@ class JavaLayer {
     std::string objectName, method, text;
   };
   JavaValue Record(JavaCall call);
-  // Hooks delivery into the current runtime's frame (main thread).
-  void EnsureDelivery();
   void DeliverPosted();
 
   mutable std::mutex mutex_;

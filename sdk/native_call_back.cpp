@@ -40,6 +40,7 @@ NativeCallBack* NativeCallBack::Create() {
   if (!child) child = engine::GameObject::Create("NativeCallBack", root);
   NativeCallBack* receiver = child->GetComponent<NativeCallBack>();
   if (!receiver) receiver = child->AddComponent<NativeCallBack>();
+  platform::JavaLayer::Get().EnsureDelivery();
   RegisterLogProxy();
   return receiver;
 }
