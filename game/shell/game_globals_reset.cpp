@@ -12,9 +12,9 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
-#include "platform/java_layer.h"
 #include "platform/rewarded_video.h"
 #include "sdk/ad_manager.h"
+#include "sdk/sdk_statics_reset.h"
 #include "services/authentication_flow.h"
 
 void ResetGameGlobalsForTests() {
@@ -29,7 +29,7 @@ void ResetGameGlobalsForTests() {
   NotificationCenter::ResetForTesting();
   Z_SDK::EventCenter::Clear();
   Z_SDK::Tools::ResetCaches();
-  platform::JavaLayer::Get().Reset();
+  ResetSdkStaticsForTests();
   Window_Start::DeveloperBuild() = Window_Start::BuiltAsDeveloperBuild();
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
