@@ -121,7 +121,7 @@ TEST_F(UnlockWindowsTest, TheArtworkFollowsTheLanguageOfEachOpening) {
   auto* six = Window_M6UnlockTip::OpenWindow();
   Frames(1);
   EXPECT_EQ(SpriteName(six->m_TitleImage), "M6_UlkEN");
-  EXPECT_EQ(SpriteName(six->m_TitleImage2), "");
+  EXPECT_EQ(SpriteName(six->m_TitleImage2), "M6_UlkArt");
   // The spellings of cases 8 to 10.
   auto* ten = Window_M10UnlockTip::OpenWindow();
   Frames(1);

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Buys in the store on a fresh install, then starts again on the same data
 # folder: the counters and the "Setting" save hold the new values.
-#   store_purchase.sh DETECTIVE STANDIN
+#   store_purchase.sh DETECTIVE STANDIN [SCREENSHOT]
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
 detective=$1
 standin=$2
+keep=${3:-}
 source "$here/standin.sh"
 work=$(mktemp -d)
 trap 'stop_standin; rm -rf "$work"' EXIT
@@ -18,6 +19,7 @@ cd "$work"
 "$detective" "${args[@]}" --script "$here/store_first.txt" >first.out 2>first.err ||
   { cat first.out first.err >&2; fail "the first run failed"; }
 [ -s store.png ] || fail "no screenshot of the store"
+[ -n "$keep" ] && cp store.png "$keep"
 "$detective" "${args[@]}" --script "$here/store_second.txt" >second.out 2>second.err ||
   { cat second.out second.err >&2; fail "the run after the restart failed"; }
 
