@@ -1,5 +1,6 @@
 #include "game/shell/shell_state_hooks.h"
 
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/sound_manager.h"
@@ -36,6 +37,15 @@ void ShellStateHooks::PlaySound(const std::string& name) {
 
 void ShellStateHooks::SetUserLevel(int level) {
   GameAnalysis::SetUserLevel(level);
+}
+
+bool ShellStateHooks::GuideHPMayShow() {
+  // Without the investigation layer there is no tutorial to show.
+  return Investigation().GuideHPMayShow ? Investigation().GuideHPMayShow() : false;
+}
+
+void ShellStateHooks::ShowGuideHP() {
+  if (Investigation().ShowGuideHP) Investigation().ShowGuideHP();
 }
 
 void InstallShellStateHooks() {

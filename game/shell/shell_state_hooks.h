@@ -13,6 +13,8 @@ class ShellStateHooks : public StateHooks {
   void AnalyzeOk(const std::string& clueID) override;
   void PlaySound(const std::string& name) override;
   void SetUserLevel(int level) override;
+  bool GuideHPMayShow() override;
+  void ShowGuideHP() override;
 };
 
 // Installs the shell's hooks (once).
