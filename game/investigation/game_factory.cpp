@@ -16,6 +16,7 @@
 #include "game/investigation/window_chat.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
+#include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/sprite_helpers.h"
 #include "game/shell/ui_root.h"
@@ -387,6 +388,22 @@ bool GameFactory::GuideHPMayShow() {
   auto* data = GameDataManager::InstanceIfMade();
   if (data && data->isCaseBackGame) return false;
   return !shown(WindowName::Window_Chat) && !shown(WindowName::Window_CloseCase);
+}
+
+void GameFactory::UnLockPanelByReasonID(const std::string& ReasonID) {
+  if (ReasonID != "R1114") return;
+  MissionManager* manager = MissionManager::Instance();
+  PanelBase* panel = manager ? manager->GetPanelByName("MainPanel") : nullptr;
+  if (panel) panel->gameObject()->SendMessage("ShowStTip", "0");
+}
+
+void GameFactory::ShowCompeteAnalyze(const std::string& clueID) {
+  Window_Analyze* window = Window_Analyze::OpenWindow();
+  if (!window) return;
+  window->OpenType(1);
+  const auto clues = GameDataManager::Instance().GetMissionClues();
+  for (size_t i = 0; i < clues.size(); ++i)
+    if (clues[i] && clues[i]->ID == clueID) window->SetSelAnalyzeItem(static_cast<int>(i));
 }
 
 void GameFactory::ChangeImageSprite(const std::string& abName, engine::Image* srcImage,

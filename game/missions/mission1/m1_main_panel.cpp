@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/helpers/engine_extensions.h"
 #include "core/timing/delay_call_action.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
@@ -16,6 +17,7 @@ ZK_REGISTER_COMPONENT(M1MainPanel);
 void M1MainPanel::Bind(engine::TypeBuilder<M1MainPanel>& b) {
   b.Field("m_StObj", &M1MainPanel::m_StObj)
       .Handler("ShowStTip", &M1MainPanel::ShowStTip)
+      .Message("ShowStTip", &M1MainPanel::ShowStTipByText)
       .Handler("Btn_StreetTouch", &M1MainPanel::Btn_StreetTouch);
 }
 
@@ -28,6 +30,10 @@ void M1MainPanel::ShowStTip(int index) {
   if (index < 0 || index >= static_cast<int>(m_StObj.size())) return;
   if (auto& marker = m_StObj[static_cast<size_t>(index)]) marker->SetActive(true);
   GameDataManager::SaveOperationData("M1_" + std::to_string(index) + "st", "1");
+}
+
+void M1MainPanel::ShowStTipByText(const std::string& index) {
+  ShowStTip(EngineExtensions::ToInt(index, -1));
 }
 
 void M1MainPanel::Btn_StreetTouch() {

@@ -1,6 +1,7 @@
 #pragma once
 // Case 1's street: its three stage markers and the opening paragraph that
 // hands over to the first tutorial spot on the HUD.
+#include <string>
 #include <vector>
 
 #include "engine/object.h"
@@ -21,5 +22,7 @@ class M1MainPanel : public PanelBase {
   void Open() override;
   // Shows stage marker `index` and remembers it.
   void ShowStTip(int index);
+  // The same, asked by name from the investigation's rules.
+  void ShowStTipByText(const std::string& index);
   void Btn_StreetTouch();
 };
