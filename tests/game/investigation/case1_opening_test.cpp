@@ -2,12 +2,14 @@
 // the low-stamina tutorial the state store starts, and the stage marker a
 // reason opens.
 #include "chat_fixture.h"
+#include "engine/rect_transform_utility.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/guide.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/panel_base.h"
 #include "game/shell/window_common.h"
+#include "game/shell/window_manager.h"
 
 namespace investigation_testing {
 namespace {
@@ -57,6 +59,32 @@ TEST_F(Case1OpeningTest, LowStaminaStartsTheStaminaTutorialOnceNoDialogueIsOpen)
   ASSERT_TRUE(ChatOpen());
   EXPECT_EQ(Chat()->m_ParagraphId, "S5001");
   EXPECT_TRUE(GameDataManager::Instance().guideing);
+}
+
+TEST_F(Case1OpeningTest, TheStaminaTutorialIsPlayedThroughTheCounterAndTheStore) {
+  GameDataManager::SaveWatchChatData("S6003");
+  OpenCase();
+  Seconds(1);
+  GameDataManager::set_HP(10);
+  ASSERT_TRUE(StepUntil([] { return ChatOpen(); }, 3));
+  const char* steps[] = {"S5001", "S5002", "S5003"};
+  for (const char* step : steps) {
+    TapToEnd();  // the paragraph before the spot (S5001, S5002)
+    ASSERT_TRUE(SpotShown()) << step;
+    ASSERT_EQ(Guide::Instance()->m_GuideName, step);
+    // A tap at the spot's centre reaches the element tagged for it.
+    engine::PointerEventData tap;
+    tap.position = engine::RectTransformUtility::LocalPointToScreenPoint(
+        Guide::Instance()->m_Trans.get(), Guide::Instance()->m_TargetPos);
+    Guide::Instance()->OnPointerClick(tap);
+    EXPECT_TRUE(GameDataManager::GetGuideData(step, false)) << step;
+    Frames(2);
+  }
+  EXPECT_FALSE(SpotShown());
+  EXPECT_TRUE(GameDataManager::GetSetttingData("ShowGuideHP", false));
+  WindowBase* store = WindowManager::Instance()->FindWindow(WindowName::Window_Store);
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(store->IsOpen) << "the last spot closed the store";
 }
 
 TEST_F(Case1OpeningTest, ReasonR1114ShowsTheFirstStageMarker) {
