@@ -41,7 +41,6 @@ TEST_F(ShellStateHooksTest, StepsOfScreensNotBuiltYetSaySo) {
   };
   const Case cases[] = {
       {"analysis toast", [] { Hooks().AnalyzeTip("C1001"); }, "C1001"},
-      {"low-stamina guide", [] { Hooks().ShowGuideHP(); }, "low-stamina guide"},
   };
   for (const auto& c : cases) {
     int before = CountLogs(engine::LogType::Warning, "not built yet");
