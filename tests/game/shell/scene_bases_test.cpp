@@ -173,6 +173,7 @@ TEST_F(SceneBasesTest, ChatPanelsAndPopUpsStartTheirDialogueUnlessWatchedOrEmpty
       {"watched, saved", "P1002", true, true, false},
       {"watched, not saved", "P1003", false, true, true},
       {"one character", "P", true, false, false},
+      {"one wide character", "\u6848", true, false, false},
       {"empty", "", false, false, false},
   };
   for (bool pop : {false, true}) {
