@@ -9,6 +9,7 @@
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
+#include "game/shell/widgets/extension.h"
 #include "game/state/game_data_manager.h"
 
 ZK_REGISTER_COMPONENT(MissionBase);
@@ -113,10 +114,10 @@ void MissionBase::AnalyzeOk(const std::string& ClueID) {
       if (i) i->raycastTarget = false;
     for (auto& i : item.m_RayCastTrueImages)
       if (i) i->raycastTarget = true;
-    for (auto& i : item.m_InVisiableImages)
-      if (i) i->set_alpha(0);
-    for (auto& i : item.m_VisiableImages)
-      if (i) i->set_alpha(1);
+    // Through Extension: a fade still running on the image would undo a
+    // bare alpha change on its next frame.
+    for (auto& i : item.m_InVisiableImages) Extension::InVisiable(i.get());
+    for (auto& i : item.m_VisiableImages) Extension::Visiable(i.get());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
+#include "engine/text_metrics.h"
 #include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
@@ -99,7 +100,7 @@ void PanelOpenChatBase::Open() {
   PanelBase::Open();
   if (m_IsShowTipRedIcon) ShowTipRedIcon();
   if (m_IsSave && GameDataManager::GetWatchChatData(m_ParagraphId)) return;
-  if (m_ParagraphId.size() <= 1) return;
+  if (engine::TextMetrics::CodePointCount(m_ParagraphId) <= 1) return;
   engine::Ref<PanelOpenChatBase> self(this);
   StartChatThroughHook(
       m_ParagraphId,

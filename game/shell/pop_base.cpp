@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
+#include "engine/text_metrics.h"
 #include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/mission_manager_ex.h"
@@ -22,7 +23,7 @@ void PopOpenChatBase::Bind(engine::TypeBuilder<PopOpenChatBase>& b) {
 void PopOpenChatBase::Open() {
   PopBase::Open();
   if (m_IsSave && GameDataManager::GetWatchChatData(m_ParagraphId)) return;
-  if (m_ParagraphId.size() <= 1) return;
+  if (engine::TextMetrics::CodePointCount(m_ParagraphId) <= 1) return;
   engine::Ref<PopOpenChatBase> self(this);
   StartChatThroughHook(
       m_ParagraphId,

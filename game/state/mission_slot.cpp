@@ -1,9 +1,12 @@
 // Loading a mission's slot, and its operation values (the free-form flags
 // and numbers the scenes keep per mission).
+#include <algorithm>
+
 #include "engine/debug.h"
 #include "game/state/mission_slot_files.h"
 #include "game/state/save_dictionary.h"
 #include "game/state/state_hooks.h"
+#include "game/state/text_split.h"
 
 namespace mission_slot {
 
@@ -104,12 +107,6 @@ std::string Joined(const std::vector<std::string>& values) {
   return out;
 }
 
-void EraseAll(std::string& text, const std::string& part) {
-  if (part.empty()) return;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at))
-    text.erase(at, part.size());
-}
-
 }  // namespace
 
 void GameDataManager::SaveArrayData(const std::string& Key,
@@ -125,12 +122,11 @@ void GameDataManager::DeleteArrayData(const std::string& Key,
                                       const std::vector<std::string>& Values) {
   const std::string* held = m_MissionDataDic.Find(Key);
   if (Values.empty() || !held) return;
-  std::string list = *held;
-  for (const auto& v : Values) {
-    EraseAll(list, v + ";");
-    EraseAll(list, ";" + v);
-  }
-  m_MissionDataDic.Set(Key, list);
+  // Whole items only: cutting "1;" out of "11;2" as text would leave "12".
+  std::vector<std::string> kept;
+  for (auto& item : SplitText(*held, ';'))
+    if (std::find(Values.begin(), Values.end(), item) == Values.end()) kept.push_back(item);
+  m_MissionDataDic.Set(Key, Joined(kept));
   mission_slot::WriteOperationValues();
 }
 

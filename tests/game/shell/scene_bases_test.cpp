@@ -12,6 +12,7 @@
 #include "game/shell/panel_base.h"
 #include "game/shell/pop_base.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/extension.h"
 #include "game/shell/window_common.h"
 #include "game/state/game_data_manager.h"
 #include "screen_fixture.h"
@@ -146,7 +147,12 @@ TEST_F(SceneBasesTest, AFinishedClueAppliesEveryRecordOfItAndSavesItsFlag) {
   ASSERT_NE(s.mission, nullptr);
   s.mission->Init(MissionName::Mission1);  // no clue is held yet
   ASSERT_FALSE(s.Active("Door"));
+  // Fades still running on the two images must not undo the change.
+  Extension::Show(s.Image("Stain"));
+  Extension::Hide(s.Image("Note"));
+  Frames(2);
   s.mission->AnalyzeOk("C1001");
+  Frames(2);
   // Both records of C1001; C1002's is left alone.
   EXPECT_TRUE(s.Active("Door"));
   EXPECT_TRUE(s.Active("Window"));
@@ -173,6 +179,7 @@ TEST_F(SceneBasesTest, ChatPanelsAndPopUpsStartTheirDialogueUnlessWatchedOrEmpty
       {"watched, saved", "P1002", true, true, false},
       {"watched, not saved", "P1003", false, true, true},
       {"one character", "P", true, false, false},
+      {"one wide character", "\u6848", true, false, false},
       {"empty", "", false, false, false},
   };
   for (bool pop : {false, true}) {

@@ -300,6 +300,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteArray,
                                          ArrayCase{"First", "a;b;c", {"a"}, "b;c", true},
                                          ArrayCase{"Last", "a;b;c", {"c"}, "a;b", true},
                                          ArrayCase{"Two", "a;b;c", {"a", "c"}, "b", true},
+                                         ArrayCase{"Repeated", "a;b;a", {"a"}, "b", true},
+                                         // Only whole items go, never a part of one.
+                                         ArrayCase{"PrefixOfAnItem", "11;2", {"1"}, "11;2", false},
+                                         ArrayCase{"SuffixOfAnItem", "2;11", {"1"}, "2;11", false},
+                                         ArrayCase{"Only", "1217", {"1217"}, "", true},
                                          ArrayCase{"AbsentKey", nullptr, {"b"}, nullptr, false},
                                          ArrayCase{"NoValues", "a;b", {}, "a;b", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -229,6 +229,9 @@ std::vector<std::string> CheckContent(const std::string& folder) {
   c.Known("first case", paragraphs, "S5001");
   c.Known("first case", guesses, "G1001");
   c.Known("first case", guesses, "G1002");
+  // The reasons case 1's opening paragraph grants.
+  c.Known("first case", reasons, "R1101");
+  c.Known("first case", reasons, "R1102");
   c.Known("first case", cases, "CC1001");
   c.Known("first case", tips, "1005");
   // Known() skips empty ids, so a missing required row must be caught apart.
