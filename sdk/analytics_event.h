@@ -9,7 +9,8 @@
 using AnalyticsValue = std::variant<std::string, int64_t>;
 using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;
 
+// An event kept until the analytics SDK has started.
 struct TalkingDataEvent {
-  std::string eventId;
+  std::string eventID;
   AnalyticsParams parameters;
 };

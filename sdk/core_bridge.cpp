@@ -19,7 +19,9 @@ class FacadeBridge final : public Z_SDK::SdkBridge {
   std::string GetFreeSpace() override { return J().GetFreeSpace(); }
   int64_t GetStartTime() override { return J().GetStartTime(); }
   std::string GetInternalPath() override { return J().GetInternalPath(); }
-  bool IsMessageNotificationServiceOpen() override { return J().IsMessageNotificationServiceOpen(); }
+  bool IsMessageNotificationServiceOpen() override {
+    return J().IsMessageNotificationServiceOpen();
+  }
   void OpenNotification() override { J().OpenNotification(); }
   void RequestPermissions(const std::string& p) override { J().RequestPermissions(p); }
   void CopyTextToClipboard(const std::string& t) override { J().CopyTextToClipboard(t); }

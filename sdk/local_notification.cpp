@@ -10,12 +10,15 @@ void LocalNotification::SendNotification(int id, int32_t delaySeconds, const std
     engine::Debug::Log("===本地通知未开启===");
     return;
   }
-  platform::JavaLayer::Get().Call(kNotificationClass, "SendNotification",
-                        {std::to_string(id), std::to_string(delaySeconds), title, message});
+  platform::JavaLayer::Get().Call(
+      kNotificationClass, "SendNotification",
+      {std::to_string(id), std::to_string(delaySeconds), title, message});
 }
 
 void LocalNotification::CancelNotification(int id) {
   platform::JavaLayer::Get().Call(kNotificationClass, "CancelNotification", {std::to_string(id)});
 }
 
-void LocalNotification::SendTestNotification() { engine::Debug::Log("=== 发送测试通知 ==="); }
+void LocalNotification::SendTestNotification() {
+  engine::Debug::Log("=== 发送测试通知 ===");
+}

@@ -3,6 +3,7 @@
 #include "core/events/event_center.h"
 #include "core/events/event_center_name.h"
 #include "core/get_server_time.h"
+#include "core/json/json_util.h"
 #include "core/sdk_tools_channel.h"
 #include "core/threading/loom.h"
 #include "core/timing/sdk_delay_call_action.h"
@@ -11,7 +12,9 @@
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/player_prefs.h"
 #include "sdk/ad_manager.h"
+#include "sdk/analyze_init.h"
 
 ZK_REGISTER_COMPONENT(ZSDK);
 
@@ -57,6 +60,31 @@ void ZSDK::AlertCallBack(const std::string& id) {
   if (OnAlertCallBack) OnAlertCallBack(id);
 }
 
+void ZSDK::PrivacyCall(const std::string& /*text*/) {
+  engine::Debug::Log("===同意了隐私协议===");
+  if (OnPrivacyCall) OnPrivacyCall();
+  engine::PlayerPrefs::SetInt("GamePrivacyOk", 1);
+}
+
+void ZSDK::IdafCallBack(const std::string& id) {
+  engine::Debug::Log("===IOS IDFA:" + id);
+  Z_SDK::Tools::IOSADFA = id;
+  Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::IDFA, id);
+}
+
+void ZSDK::UnZipCallBack(const std::string& result) {
+  if (OnUnZipCallBack) OnUnZipCallBack(result == "1", "");
+}
+
+void ZSDK::DeviceInfo(const std::string& json) {
+  if (json.empty()) return;
+  auto parsed = Zelkor::Core::JsonUtil::Parse(json, "DeviceInfo");
+  if (!parsed || !parsed->is_object()) return;
+  auto it = parsed->find("device_id");
+  if (it == parsed->end() || !it->is_string()) return;
+  Zelkor::Core::UserData::GetData().SetDeviceID(Z_SDK::Tools::md5(it->get<std::string>()));
+}
+
 void ZSDK::Init() {
   if (IsSdkInit) return;
   namespace Tools = Z_SDK::Tools;
@@ -67,7 +95,7 @@ void ZSDK::Init() {
   Z_SDK::Loom::Initialize();
   engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
   GetServerTime();
-  // The analytics back ends start here once this build has them.
+  AnalyzeInit::Init();
   AdManager::Init();
   Zelkor::Core::TimeMgr::Instance();
   Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,

@@ -14,6 +14,10 @@ class ZSDK : public engine::Behaviour {
   template <class B>
   static void Bind(engine::TypeBuilder<B>& b) {
     b.Message("AlertCallBack", &ZSDK::AlertCallBack);
+    b.Message("PrivacyCall", &ZSDK::PrivacyCall);
+    b.Message("IdafCallBack", &ZSDK::IdafCallBack);
+    b.Message("UnZipCallBack", &ZSDK::UnZipCallBack);
+    b.Message("DeviceInfo", &ZSDK::DeviceInfo);
   }
 
   // The facade; made on first use on the object "Z_SDK" (an object of that
@@ -24,15 +28,29 @@ class ZSDK : public engine::Behaviour {
   static void GetServerTime();
 
   // Starts the SDK layer once, in a fixed order: logs, frame rate, the
-  // main-thread dispatcher, the screen kept on, the clock, the ad facade,
+  // main-thread dispatcher, the screen kept on, the clock, the analytics
+  // back ends, the ad facade,
   // the frame timers, the ad-name logs, the crash handler (0.5 s later) and
   // one more start in the user record. Later calls return at once.
   void Init();
   bool IsSdkInit = false;
 
-  // Receiver of the native alert's button id.
+  // Receivers of the Java layer's replies to "Z_SDK".
   std::function<void(const std::string&)> OnAlertCallBack;
+  std::function<void()> OnPrivacyCall;
+  std::function<void(bool ok, const std::string& message)> OnUnZipCallBack;
+
+  // The native alert's button id, "1" or "2".
   void AlertCallBack(const std::string& id);
+  // The privacy consent was given (the text is not used).
+  void PrivacyCall(const std::string& text);
+  // The advertising id.
+  void IdafCallBack(const std::string& id);
+  // "1" on success.
+  void UnZipCallBack(const std::string& result);
+  // A JSON object; its "device_id" becomes the user record's device id
+  // (as its MD5) unless one is stored already.
+  void DeviceInfo(const std::string& json);
 
   void OnDestroy() override;
 

@@ -2,8 +2,10 @@
 
 #include <exception>
 
+#include "core/sdk_tools_channel.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
+#include "sdk/analyze_init.h"
 #include "services/auth_data.h"
 
 namespace {
@@ -26,9 +28,24 @@ bool& Authentication_Flow::RealNameRequired() {
   return required;
 }
 
-bool Authentication_Flow::IsStarted() { return g_started; }
+bool Authentication_Flow::IsStarted() {
+  return g_started;
+}
 
-void Authentication_Flow::ResetForTests() { g_started = false; }
+bool Authentication_Flow::isAuth() {
+  return Z_SDK::Tools::Channel() == Z_SDK::ChannelID::GooglePlay ||
+         engine::PlayerPrefs::HasKey("AuthenticationSuc");
+}
+
+// The analytics start asks whether the player is authenticated already.
+static const bool g_authHook = [] {
+  AnalyzeInit::IsAuthenticated() = [] { return Authentication_Flow::isAuth(); };
+  return true;
+}();
+
+void Authentication_Flow::ResetForTests() {
+  g_started = false;
+}
 
 void Authentication_Flow::Init(EndCall endCall) {
   if (g_started) return;

@@ -14,6 +14,8 @@ class Authentication_Flow {
   // consent is given; an exception it throws is logged and dropped.
   static void Init(EndCall endCall);
   static bool IsStarted();
+  // Google Play, or an authentication stored by an earlier run.
+  static bool isAuth();
   static void OpenAgeTip(const std::string& text);
   // For tests: the flow may start again.
   static void ResetForTests();

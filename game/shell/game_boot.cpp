@@ -11,6 +11,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
+#include "sdk/native_call_back.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
+  // The Java layer's replies have their receiver before the first scene.
+  NativeCallBack::Create();
 
   std::string path = options.content_folder + "/" + kFirstScenePath;
   auto layout = engine::Layout::Load(path, &error);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
 #include "platform/java_layer.h"
@@ -30,21 +32,103 @@ class JavaBridge : public testing_support::RuntimeTest {
   AndroidJavaClassMgr& J() { return AndroidJavaClassMgr::Instance(); }
 };
 
+// Each getter's neutral answer: off Android, and on Android when its Java
+// call throws.
+struct NeutralCase {
+  const char* name;
+  const char* javaMethod;
+  std::function<std::string(AndroidJavaClassMgr&)> get;
+  const char* neutral;
+};
+
+std::string Flag(bool b) {
+  return b ? "true" : "false";
+}
+
+const std::vector<NeutralCase>& NeutralCases() {
+  static const std::vector<NeutralCase> cases{
+      {"GetPackageName", "getPackageName", [](auto& j) { return j.GetPackageName(); }, ""},
+      {"GetPackageName2", "packageName", [](auto& j) { return j.GetPackageName2(); }, ""},
+      {"GetAppVer", "appVer", [](auto& j) { return j.GetAppVer(); }, ""},
+      {"GetAppVersionCode", "versionCode", [](auto& j) { return j.GetAppVersionCode(); }, ""},
+      {"GetUUID", "GetUUID", [](auto& j) { return j.GetUUID(); }, ""},
+      {"GetInternalPath", "GetInternalPath", [](auto& j) { return j.GetInternalPath(); }, ""},
+      {"GetPermisions", "getPermisions", [](auto& j) { return j.GetPermisions(); }, ""},
+      {"GetFreeSpace", "getInternalFreeSpace", [](auto& j) { return j.GetFreeSpace(); }, "100"},
+      {"GetIMEI", "getIMEI", [](auto& j) { return j.GetIMEI(); }, ""},
+      {"GetAndroidID", "getAndroidID", [](auto& j) { return j.GetAndroidID(); }, ""},
+      {"GetStartTime", "getStartTime", [](auto& j) { return std::to_string(j.GetStartTime()); },
+       "0"},
+      {"IsMessageNotificationServiceOpen", "IsNotificationOpen",
+       [](auto& j) { return Flag(j.IsMessageNotificationServiceOpen()); }, "true"},
+      {"isAppInstalled", "isAppInstalled",
+       [](auto& j) { return Flag(j.isAppInstalled("com.taptap")); }, "false"},
+      {"GetCurApplication", "getCurApplication",
+       [](auto& j) { return j.GetCurApplication().value_or("<null>"); }, "<null>"},
+  };
+  return cases;
+}
+
 TEST_F(JavaBridge, OffAndroidEveryCallIsNeutralAndJavaIsNotTouched) {
-  JavaLayer::Get().SetAnswer("getInternalFreeSpace", std::string("5"));
-  EXPECT_EQ(J().GetFreeSpace(), "100");
-  EXPECT_TRUE(J().IsMessageNotificationServiceOpen());
-  EXPECT_EQ(J().GetStartTime(), 0);
-  EXPECT_EQ(J().GetAppVer(), "");
-  EXPECT_EQ(J().GetAppVersionCode(), "");
-  EXPECT_EQ(J().GetPackageName(), "");
-  EXPECT_EQ(J().GetUUID(), "");
-  EXPECT_EQ(J().GetInternalPath(), "");
-  EXPECT_EQ(J().GetPermisions(), "");
-  EXPECT_FALSE(J().isAppInstalled("com.other"));
+  auto& java = JavaLayer::Get();
+  for (auto& c : NeutralCases()) java.SetAnswer(c.javaMethod, std::string("from java"));
+  for (auto& c : NeutralCases()) EXPECT_EQ(c.get(J()), c.neutral) << c.name;
+  EXPECT_FALSE(J().GetCurrentActivity().has_value());
   J().ShowAlert("t", "m", "a", "b");
+  J().ShowLoading("t", "m");
+  J().HideLoading();
+  J().ShowPrivacy("t", "c", "p", "b");
+  J().ShowPrivacyWeb("https://example.invalid/privacy");
+  J().OpenNotification();
+  J().RequestPermissions("a,b");
+  J().CopyTextToClipboard("x");
+  J().InitSelfCrash();
+  J().TestCrash();
   J().ExitGame();
-  EXPECT_TRUE(JavaLayer::Get().Calls().empty());
+  J().ReStart();
+  EXPECT_TRUE(java.Calls().empty());
+}
+
+TEST_F(JavaBridge, AJavaExceptionGivesTheNeutralAnswerAndALogLine) {
+  OnAndroid();
+  auto& java = JavaLayer::Get();
+  for (auto& c : NeutralCases())
+    java.SetThrows(c.javaMethod, std::string("java.lang.SecurityException ") + c.name);
+  for (auto& c : NeutralCases()) {
+    std::string got;
+    EXPECT_NO_THROW(got = c.get(J())) << c.name;
+    EXPECT_EQ(got, c.neutral) << c.name;
+    EXPECT_EQ(
+        CountLogs(engine::LogType::Error, std::string("java.lang.SecurityException ") + c.name), 1)
+        << c.name;
+  }
+  java.SetThrows("ShowAlert", "java.lang.IllegalStateException");
+  EXPECT_NO_THROW(J().ShowAlert("t", "m", "a", "b"));
+  // A throwing constructor leaves the utility object unmade: the next call tries again.
+  J().Reset();
+  java.ClearCalls();
+  java.SetThrows("<init>", "java.lang.ClassNotFoundException");
+  EXPECT_EQ(J().GetUUID(), "");
+  EXPECT_EQ(java.CountCalls("GetUUID"), 0);
+  java.ClearScript("<init>");
+  java.SetAnswer("GetUUID", std::string("u-1"));
+  EXPECT_EQ(J().GetUUID(), "u-1");
+}
+
+TEST_F(JavaBridge, TheUtilityObjectIsMadeOnceAndTheActivityIsPassed) {
+  OnAndroid();
+  auto& java = JavaLayer::Get();
+  J().OpenNotification();
+  J().CopyTextToClipboard("case 3");
+  J().ShowPrivacyWeb("https://example.invalid/p");
+  EXPECT_EQ(java.CountCalls("<init>"), 1);
+  EXPECT_EQ(J().GetCurrentActivity(), std::optional<std::string>("activity"));
+  auto calls = java.Calls();
+  ASSERT_EQ(calls.size(), 4u);
+  EXPECT_EQ(calls[1].args, std::vector<std::string>{"activity"});
+  EXPECT_EQ(calls[2].args, (std::vector<std::string>{"activity", "case 3"}));
+  EXPECT_EQ(calls[3].method, "ShowWeb");
+  EXPECT_EQ(calls[3].args, std::vector<std::string>{"https://example.invalid/p"});
 }
 
 TEST_F(JavaBridge, OnAndroidTheJavaAnswersComeThrough) {
@@ -95,7 +179,8 @@ TEST_F(JavaBridge, EmptyPackageNameIsNotInstalledWithoutAJavaCall) {
 TEST_F(JavaBridge, NativeAlertButtonComesBackAsAMessageToTheFacade) {
   OnAndroid();
   int one = 0, two = 0;
-  Z_SDK::Tools::ShowNativeAlert("存档异常", "请重启", "确定", "取消", [&] { ++one; }, [&] { ++two; });
+  Z_SDK::Tools::ShowNativeAlert(
+      "存档异常", "请重启", "确定", "取消", [&] { ++one; }, [&] { ++two; });
   EXPECT_EQ(JavaLayer::Get().CountCalls("ShowAlert"), 1);
   EXPECT_TRUE(JavaLayer::SendMessage("Z_SDK", "AlertCallBack", "3"));
   EXPECT_EQ(one + two, 0);

@@ -56,7 +56,7 @@ class SignInTest : public StoreTest {
   static int Events(const std::string& id) {
     return static_cast<int>(std::count_if(TalkingDataGA::eventCache.begin(),
                                           TalkingDataGA::eventCache.end(),
-                                          [&](const auto& e) { return e.eventId == id; }));
+                                          [&](const auto& e) { return e.eventID == id; }));
   }
 };
 

@@ -19,7 +19,7 @@ class SdkStateHooks : public state_testing::StateTest {
   }
   int LevelEvents() {
     int n = 0;
-    for (auto& e : TalkingDataGA::eventCache) n += e.eventId == "玩家当前等级";
+    for (auto& e : TalkingDataGA::eventCache) n += e.eventID == "玩家当前等级";
     return n;
   }
 };
