@@ -71,7 +71,7 @@ class JavaLayer {
   std::vector<JavaCall> Calls() const;
   int CountCalls(const std::string& method) const;
   void ClearCalls();
-  // Forgets every answer and every recorded call.
+  // Forgets every answer, recorded call, proxy and reply not yet delivered.
   void Reset();
 
   // The Java side's reply: a message to the active object of that name,

@@ -13,8 +13,8 @@
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
 #include "platform/ad_sdk.h"
-#include "platform/java_layer.h"
 #include "sdk/ad_manager.h"
+#include "sdk/sdk_statics_reset.h"
 #include "services/authentication_flow.h"
 
 void ResetGameGlobalsForTests() {
@@ -29,7 +29,7 @@ void ResetGameGlobalsForTests() {
   NotificationCenter::ResetForTesting();
   Z_SDK::EventCenter::Clear();
   Z_SDK::Tools::ResetCaches();
-  platform::JavaLayer::Get().Reset();
+  ResetSdkStaticsForTests();
   Window_Start::DeveloperBuild() = false;
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();

@@ -3,11 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/get_server_time.h"
 #include "core/json/json_util.h"
+#include "core/user_data.h"
+#include "sdk/ad_manager.h"
 #include "sdk/analyze_init.h"
 #include "sdk/native_call_back.h"
 #include "sdk/sdk_config_assets.h"
 #include "sdk/store_ad_assets.h"
+#include "sdk/zsdk.h"
 #include "sdk_fixture.h"
 #include "support/temp_dir.h"
 
@@ -171,6 +175,22 @@ TEST_F(AnalyticsStart, AnEmptyCrashReportIdStartsNothing) {
   AnalyzeInit::Init();
   EXPECT_EQ(platform::CrashReporter::Get().StartCount(), 0);
   EXPECT_EQ(CountLogs(engine::LogType::Warning, "BuglyAppID is empty"), 1);
+}
+
+TEST_F(AnalyticsStart, TheSdkStartRunsTheAnalyticsStartOnce) {
+  OnAndroid();
+  OnChannel(ChannelID::GooglePlay);
+  Write("ZSDK/Android/GooglePlay/AnalyzeAsset",
+        R"({"TalkingDataAppId": "TD-GP", "BuglyAppID": "B"})");
+  Z_SDK::GetServerTime::set_NTPServerTime(1700000000);  // no time source is asked
+  Zelkor::Core::UserData::Forget();
+  ZSDK::Instance()->Init();
+  ZSDK::Instance()->Init();
+  EXPECT_EQ(java().CountCalls("init"), 1);
+  EXPECT_EQ(platform::CrashReporter::Get().StartCount(), 1);
+  Z_SDK::GetServerTime::Shutdown();
+  Zelkor::Core::UserData::Forget();
+  AdManager::ResetForTests();
 }
 
 // Readers and their caches.

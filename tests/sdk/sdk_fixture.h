@@ -15,6 +15,7 @@
 #include "sdk/analyze_init.h"
 #include "sdk/android_java_class_mgr.h"
 #include "sdk/sdk_config_assets.h"
+#include "sdk/sdk_statics_reset.h"
 #include "sdk/talking_data_ga.h"
 #include "support/runtime_fixture.h"
 
@@ -31,15 +32,7 @@ class SdkTest : public testing_support::RuntimeTest {
     RuntimeTest::TearDown();
   }
   static void ResetStatics() {
-    platform::JavaLayer::Get().Reset();
-    platform::CrashReporter::Get().Reset();
-    AndroidJavaClassMgr::Instance().Reset();
-    TalkingDataGA::Reset();
-    TalkingDataInit::ResetForTests();
-    AnalyticsGA::ResetForTests();
-    AnalyzeAsset::ResetForTests();
-    BeaconAsset::ResetForTests();
-    MiniGameCfgAsset::ResetForTests();
+    ResetSdkStaticsForTests();
     AnalyzeInit::IsAuthenticated() = nullptr;
     Z_SDK::Tools::ResetCaches();
     Z_SDK::Tools::dev = false;

@@ -1,0 +1,21 @@
+#include "sdk/sdk_statics_reset.h"
+
+#include "platform/crash_reporter.h"
+#include "platform/java_layer.h"
+#include "sdk/analytics_ga.h"
+#include "sdk/analyze_init.h"
+#include "sdk/android_java_class_mgr.h"
+#include "sdk/sdk_config_assets.h"
+#include "sdk/talking_data_ga.h"
+
+void ResetSdkStaticsForTests() {
+  platform::JavaLayer::Get().Reset();
+  platform::CrashReporter::Get().Reset();
+  AndroidJavaClassMgr::Instance().Reset();
+  TalkingDataGA::Reset();
+  TalkingDataInit::ResetForTests();
+  AnalyticsGA::ResetForTests();
+  AnalyzeAsset::ResetForTests();
+  BeaconAsset::ResetForTests();
+  MiniGameCfgAsset::ResetForTests();
+}
