@@ -8,6 +8,7 @@
 
 #include "ad_fixture.h"
 #include "core/json/json_util.h"
+#include "sdk/ad_android.h"
 #include "sdk/ad_config_assets.h"
 #include "sdk/ad_network_shells.h"
 #include "support/temp_dir.h"
@@ -110,6 +111,28 @@ TEST_F(AdConfigTest, ARecordIsLookedUpUnderTheChannelThenAtTheTop) {
   EXPECT_FALSE(AdBase::GetConfig<EngineAdAsset>("EngineAdAsset", "EngineAdAsset", json));
   EXPECT_EQ(json, "{}");
   EXPECT_EQ(Alerts("没找到广告配置文件: Resources/ZSDK/Android/Other/EngineAdAsset"), 1);
+}
+
+TEST_F(AdConfigTest, AJavaNetworkIsAskedThroughItsClassOnAndroidOnly) {
+  EXPECT_EQ(AdAndroid::Init("{}", "com.example.Ads"), nullptr);
+  EXPECT_TRUE(java().Calls().empty());
+
+  OnAndroid();
+  java().SetThrows("init", "no such class");
+  auto adapter = AdAndroid::Init(R"({"id":1})", "com.example.Ads");
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "no such class"), 1);
+
+  java().SetAnswer("isRewardVideoReady", true);
+  EXPECT_TRUE(adapter->IsRewardAdReady(Z_SDK::ADTYPE::A_Auto));
+  EXPECT_FALSE(adapter->IsInterAdReady(Z_SDK::ADTYPE::A_Auto));
+  adapter->ShowRewardAdConfig();
+  EXPECT_EQ(java().CountCalls("showRewardVideo"), 1);
+  // A failing Java call reads as not ready instead of reaching the game.
+  java().SetThrows("isBannerReady", "dead object");
+  EXPECT_FALSE(adapter->IsBannerReady(Z_SDK::ADTYPE::A_Auto));
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "dead object"), 1);
+  EXPECT_EQ(java().Calls().front().className, "com.example.Ads");
 }
 
 }  // namespace
