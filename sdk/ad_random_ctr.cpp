@@ -7,6 +7,7 @@
 
 #include "core/http_client.h"
 #include "core/json/json_util.h"
+#include "core/logging/log.h"
 #include "engine/debug.h"
 #include "engine/resources.h"
 
@@ -118,10 +119,10 @@ void AdRandomCtr::InitRandomConfig(const std::optional<std::string>& configJson)
   std::string text;
   if (!configJson) {
     text = engine::Resources::Load("adsdkconfig").value_or("");
-    engine::Debug::Log("===使用广告默认配置!");
+    ::Log::i("===使用广告默认配置!");
   } else {
     text = *configJson;
-    engine::Debug::Log("===使用广告服务器配置!");
+    ::Log::i("===使用广告服务器配置!");
   }
   cn.clear();
   other.clear();
