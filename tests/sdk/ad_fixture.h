@@ -1,8 +1,7 @@
 #pragma once
 // The ad layer on a fresh runtime: the ad SDK's stand-in, the facade, the
 // weighted choice and the TopOn adapter back at their start, a trusted time
-// known and the main-thread dispatcher made (the SDK facade's start makes it
-// before the ads start).
+// known.
 #include <string>
 #include <thread>
 
@@ -23,7 +22,6 @@ class AdTest : public SdkTest {
     SdkTest::SetUp();
     ResetAds();
     Z_SDK::GetServerTime::set_NTPServerTime(kStartTime);
-    Z_SDK::Loom::Initialize();
   }
   void TearDown() override {
     ResetAds();
@@ -36,10 +34,13 @@ class AdTest : public SdkTest {
     AdManager::OnAdClose = nullptr;
   }
 
-  // As the game does it: TopOn registered before the first scene, the ads
-  // started with the SDK layer, then time for both placements to load.
+  // As the game does it: TopOn registered before the first scene (which
+  // makes the facade), the SDK layer's start making the main-thread
+  // dispatcher and then starting the ads, then time for both placements to
+  // load.
   void StartAds() {
     TopOnRegister::Register();
+    Z_SDK::Loom::Initialize();
     AdManager::Create();
     Seconds(2.5);
   }

@@ -56,6 +56,7 @@ TEST_F(TopOnTest, RegisteredBeforeTheScenesAndStartedWithTheAds) {
   TopOnRegister::Register();
   EXPECT_EQ(CountLogs(engine::LogType::Warning, "===已经创建过了:A_Auto"), 1);
 
+  Z_SDK::Loom::Initialize();
   AdManager::Create();
   EXPECT_TRUE(sdk().initialised());
   EXPECT_TRUE(sdk().logDebug());
