@@ -11,6 +11,7 @@
 #include "core/events/event_center.h"
 #include "core/get_server_time.h"
 #include "core/threading/loom.h"
+#include "engine/debug.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
 #include "platform/ad_sdk.h"
@@ -24,6 +25,8 @@ const char* kRewarded = "b62b0140c5a9e1";
 
 void StartAds() {
   engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+  // The log lines are made and handed to the log; the terminal is not timed.
+  engine::Debug::SetEcho(false);
   engine::Resources::SetRoot(std::string(ZK_SOURCE_DIR) + "/content/resources");
   platform::AdSdk::Get().Reset();
   AdManager::ResetForTests();
