@@ -159,5 +159,22 @@ TEST_F(AdManagerTest, TheBottomBannerShowsOnTheNetworkAndHides) {
   EXPECT_FALSE(AdManager::IsCubeReady());
 }
 
+TEST_F(AdManagerTest, TheNativeEndpointsReportByMessage) {
+  StartAds();
+  sdk().SetHoldOpen(true);
+  std::vector<std::string> order;
+  AdManager::OnAdClose = [&] { order.push_back("closed"); };
+  AdManager::ShowRewardAdConfig([&](bool ok) { order.push_back(ok ? "reward" : "no reward"); });
+  AdManager::ShowInterstitialAd([&] { order.push_back("interstitial"); }, AdManager::kAutoAdType);
+  auto* object = AdManager::Instance()->gameObject();
+  ASSERT_TRUE(rt().SendMessage(object->name(), "NativeRewardComplete", ""));
+  ASSERT_TRUE(rt().SendMessage(object->name(), "NativeInterstitialClose", ""));
+  ASSERT_TRUE(rt().SendMessage(object->name(), "AdLog", "native line"));
+  EXPECT_TRUE(order.empty());
+  Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"reward", "closed", "interstitial", "closed"}));
+  EXPECT_EQ(CountLogs("native line"), 1);
+}
+
 }  // namespace
 }  // namespace sdk_test
