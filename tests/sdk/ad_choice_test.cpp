@@ -210,6 +210,20 @@ TEST_F(AdChoiceTest, TheDrawIsStrictOnBothSidesAndFallsBackToARandomItem) {
   }
 }
 
+TEST_F(AdChoiceTest, TheSeededDrawsKeepToTheirList) {
+  const std::vector<ItemRandomObject> three{Item(ADTYPE::A_TTAd, 30), Item(ADTYPE::A_GDT, 30),
+                                            Item(ADTYPE::A_Admob, 50)};
+  for (int count : {0, -1, 3, 4})
+    EXPECT_EQ(AdRandomCtr::GetRandomList(three, count).size(), 3u) << count;
+  for (int i = 0; i < 20; ++i) {
+    auto two = AdRandomCtr::GetRandomList(three, 2);
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0].adtype, two[1].adtype);
+    ADTYPE picked = AdRandomCtr::GetRandomItem2(three).adtype;
+    EXPECT_TRUE(picked == ADTYPE::A_TTAd || picked == ADTYPE::A_GDT || picked == ADTYPE::A_Admob);
+  }
+}
+
 TEST_F(AdChoiceTest, TheThirdDrawInARowOfOneNetworkGoesToAnother) {
   Network(ADTYPE::A_TTAd).reward = true;
   Network(ADTYPE::A_GDT).reward = true;
