@@ -4,7 +4,8 @@
 #include "chat_fixture.h"
 #include "core/sdk_tools_time.h"
 #include "game/shell/mission_manager.h"
-#include "platform/interstitial_ad.h"
+#include "platform/ad_sdk.h"
+#include "sdk/ad_manager.h"
 
 namespace investigation_testing {
 namespace {
@@ -149,8 +150,19 @@ TEST_F(EndRulesTest, ParagraphsPlayedOnceAndGuessParagraphs) {
 
 class InterAdTest : public ChatTest {
  protected:
-  static int Shown() { return platform::InterstitialAd::Get().ShownCount(); }
+  static platform::AdSdk& Sdk() { return platform::AdSdk::Get(); }
+  static int Shown() { return Sdk().ShownCount(platform::AdKind::Interstitial); }
   static int64_t Now() { return Z_SDK::Tools::GetNowTimeStamp(); }
+  // The network's interstitial loads after the ads start and keeps 6 s
+  // between shows: wait for it, so only the game's own rules decide.
+  void AdReady() {
+    ASSERT_TRUE(StepUntil([] { return AdManager::IsInterAdOk(AdManager::kAutoAdType); }, 10));
+  }
+  // The close comes from the SDK's thread and runs on the main thread.
+  void AdDone() {
+    Sdk().WaitIdle();
+    Frames(1);
+  }
 };
 
 TEST_F(InterAdTest, NamedPointsKeepTheirSpacingExceptTheOpeningOnes) {
@@ -161,10 +173,12 @@ TEST_F(InterAdTest, NamedPointsKeepTheirSpacingExceptTheOpeningOnes) {
   };
   const Case cases[] = {{1, 10, true}, {2, 120, false}, {2, 121, true}, {2, 10, false}};
   for (const Case& c : cases) {
+    AdReady();
     GameDataManager::SaveOperationData("ShowInterAd" + std::to_string(c.type), "0");
     GameFactory::showTime = Now() - c.sinceLast;
     const int before = Shown();
     GameFactory::ShowInterAd("M2开场动画", c.type);
+    AdDone();
     EXPECT_EQ(Shown() - before, c.shown ? 1 : 0) << c.type << " after " << c.sinceLast << " s";
     if (c.shown) {
       EXPECT_EQ(GameFactory::showTime, Now());
@@ -174,16 +188,22 @@ TEST_F(InterAdTest, NamedPointsKeepTheirSpacingExceptTheOpeningOnes) {
 }
 
 TEST_F(InterAdTest, ANamedPointShowsOncePerCaseAndNeverInAReplay) {
+  AdReady();
   GameFactory::ShowInterAd("M1进入老赵的房间", 2);
+  AdDone();
   EXPECT_EQ(Shown(), 1);
+  AdReady();
   GameFactory::showTime = 0;
   GameFactory::ShowInterAd("M1进入老赵的房间", 2);
+  AdDone();
   EXPECT_EQ(Shown(), 1) << "once per case save";
   GameFactory::ShowInterAd("M2开场动画", 1);
+  AdDone();
   EXPECT_EQ(Shown(), 2) << "the other type has its own mark";
 
   GameDataManager::SaveOperationData("ShowInterAd1", "0");
   GameDataManager::SaveOperationData("ShowInterAd2", "0");
+  AdReady();
   GameFactory::showTime = 0;
   GameDataManager::Instance().isCaseBackGame = true;
   EXPECT_FALSE(GameFactory::canShowInterAd(1));
@@ -202,24 +222,31 @@ TEST_F(InterAdTest, TheOrdinaryPointWaitsForItsCountdownAndSpacesFromTheClose) {
   EXPECT_EQ(CountLogs("插页广告未准备好!剩余倒计时:600"), 1);
 
   GameFactory::isInterstitialWaitTimeOK = true;
-  platform::InterstitialAd::Get().SetHoldOpen(true);
+  AdReady();
+  Sdk().SetHoldOpen(true);
   GameFactory::ShowInterAd("普通场景插页", 2);
-  ASSERT_TRUE(platform::InterstitialAd::Get().IsShowing());
+  ASSERT_TRUE(Sdk().IsPlaying());
   Seconds(30);  // the spacing starts when it closes, not when it was asked for
-  const int64_t closedAt = Now();
-  platform::InterstitialAd::Get().Finish();
-  EXPECT_EQ(GameFactory::showTime, closedAt);
+  const int64_t askedAt = Now() - 30;
+  Sdk().Finish();
+  AdDone();  // the close runs on the next frame
+  EXPECT_EQ(GameFactory::showTime, Now());
+  EXPECT_GE(GameFactory::showTime, askedAt + 30);
   EXPECT_FALSE(GameFactory::isInterstitialWaitTimeOK);
   EXPECT_FLOAT_EQ(GameFactory::interstitialAdWaitTime, 5);
 
-  platform::InterstitialAd::Get().SetHoldOpen(false);
+  Sdk().SetHoldOpen(false);
+  AdReady();
   GameFactory::isInterstitialWaitTimeOK = true;
   GameFactory::showTime = Now() - 121;
   GameFactory::ShowInterAd("普通场景插页", record);
+  AdDone();
   EXPECT_EQ(results, (std::vector<bool>{false, true}));
+  AdReady();
   GameFactory::ShowInterAd("M3进入天台", [&](bool shown) { results.push_back(shown); });
+  AdDone();
   EXPECT_EQ(results.back(), true) << "other points need only a ready interstitial";
-  platform::InterstitialAd::Get().SetReady(false);
+  Sdk().SetReady(false);
   GameFactory::ShowInterAd("M3进入天台", record);
   EXPECT_EQ(results.back(), false);
   EXPECT_EQ(CountLogs("插页广告未准备好!"), 2);

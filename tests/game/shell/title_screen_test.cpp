@@ -23,7 +23,7 @@
 #include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
-#include "platform/interstitial_ad.h"
+#include "platform/ad_sdk.h"
 #include "sdk/ad_manager.h"
 #include "shell_fixture.h"
 
@@ -62,14 +62,18 @@ TEST_F(TitleScreenTest, TheInterstitialTestButtonShowsOneOnlyWhenReady) {
   Window_Start::DeveloperBuild() = true;
   BootToTitle();
   ASSERT_TRUE(AdManager::IsInit());
-  auto& ad = platform::InterstitialAd::Get();
+  auto& ad = platform::AdSdk::Get();
   ad.SetReady(false);
   Title()->Btn_ShowInterAd();
-  EXPECT_EQ(ad.ShownCount(), 0);
+  EXPECT_EQ(ad.ShownCount(platform::AdKind::Interstitial), 0);
+  EXPECT_EQ(CountLogs("Btn_ShowInterAd: no interstitial is ready"), 1);
   ad.SetReady(true);
+  ASSERT_TRUE(StepUntil([] { return AdManager::IsInterAdOk(AdManager::kAutoAdType); }, 5));
   Title()->Btn_ShowInterAd();
-  EXPECT_EQ(ad.ShownCount(), 1);
-  EXPECT_EQ(CountLogs("Btn_ShowInterAd: closed"), 1);
+  EXPECT_EQ(ad.ShownCount(platform::AdKind::Interstitial), 1);
+  // The close comes from the SDK's thread and runs on the main thread.
+  ad.WaitIdle();
+  EXPECT_TRUE(StepUntil([&] { return CountLogs("Btn_ShowInterAd: closed") == 1; }, 2));
 }
 
 TEST_F(TitleScreenTest, TheFiftiethTapOpensTheDeveloperPanelInADeveloperBuild) {
@@ -85,6 +89,17 @@ TEST_F(TitleScreenTest, TheFiftiethTapOpensTheDeveloperPanelInADeveloperBuild) {
   EXPECT_EQ(Title()->m_DebugText->text(), "调试模式已开启");
   Title()->Btn_DebugTest();
   EXPECT_EQ(Title()->m_DebugText->text(), "调试模式已关闭");
+}
+
+TEST_F(TitleScreenTest, TheInterstitialTestButtonShowsOneOnlyInADeveloperBuild) {
+  BootToTitle();
+  // The interstitial placement loads 2 s after the ads start.
+  ASSERT_TRUE(StepUntil([] { return AdManager::IsInterAdOk(AdManager::kAutoAdType); }, 5));
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(platform::AdSdk::Get().ShownCount(platform::AdKind::Interstitial), 0);
+  Window_Start::DeveloperBuild() = true;
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(platform::AdSdk::Get().ShownCount(platform::AdKind::Interstitial), 1);
 }
 
 TEST_F(TitleScreenTest, DeveloperCaseNumbersOutsideZeroToNineAreIgnored) {
