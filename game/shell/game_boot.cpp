@@ -12,6 +12,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
 #include "sdk/native_call_back.h"
+#include "sdk/zsdk.h"
 
 namespace {
 
@@ -79,8 +80,9 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
-  // The Java layer's replies have their receiver before the first scene.
+  // The Java layer's replies have their receivers before the first scene.
   NativeCallBack::Create();
+  ZSDK::Instance();
 
   std::string path = options.content_folder + "/" + kFirstScenePath;
   auto layout = engine::Layout::Load(path, &error);
