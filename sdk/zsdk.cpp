@@ -145,7 +145,7 @@ void ZSDK::ShowWebView(const std::string& url) {
 }
 
 void ZSDK::ExitGame() {
-  // The ad facade has no mediation controller yet, so no network is told.
+  AdManager::ExitGame();
 }
 
 void ZSDK::UnZip(const std::string& path, const std::string& destination,
@@ -205,7 +205,7 @@ void ZSDK::Init() {
   engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
   GetServerTime();
   AnalyzeInit::Init();
-  AdManager::Init();
+  AdManager::Create();
   Zelkor::Core::TimeMgr::Instance();
   Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,
                                Z_SDK::EventAction(this, &ZSDK::OnPlayVideoName));
