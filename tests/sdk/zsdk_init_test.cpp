@@ -77,6 +77,7 @@ TEST_F(ZsdkInit, ASecondInitCreatesAndSchedulesNothingNew) {
   engine::Application::Facts().platform = engine::RuntimePlatform::Android;
   sdk().Init();
   Zelkor::Core::TimeMgr* timers = Zelkor::Core::TimeMgr::Instance();
+  Z_SDK::AdCtr* ads = AdManager::AdCtr();
   auto countObjects = [] {
     int n = 0;
     engine::Runtime::Get().ForEachObject([&](engine::GameObject&) { ++n; });
@@ -86,6 +87,7 @@ TEST_F(ZsdkInit, ASecondInitCreatesAndSchedulesNothingNew) {
   sdk().Init();
   sdk().Init();
   EXPECT_EQ(Zelkor::Core::TimeMgr::Instance(), timers);
+  EXPECT_EQ(AdManager::AdCtr(), ads);
   EXPECT_EQ(countObjects(), objects);
   EXPECT_EQ(Z_SDK::EventCenter::Count("PlayInterstitialName"), 1u);
   Frames(60);

@@ -13,6 +13,8 @@
 #include "engine/application.h"
 #include "engine/font.h"
 #include "engine/input.h"
+#include "sdk/ad_base.h"
+#include "sdk/ad_manager.h"
 #include "sdk/zsdk.h"
 #include "sdk_fixture.h"
 #include "support/temp_dir.h"
@@ -184,6 +186,38 @@ TEST_F(ZsdkFont, WithoutTheBundleOrAHanSansFontThePopUpsGetTheDefaultFont) {
 TEST_F(ZsdkFont, ABundleWithoutHanSansGivesTheDefaultFontToo) {
   FontBundle({"Roboto-Regular"});
   EXPECT_EQ(FontAfterLoad(), "SourceHanSansCN-Regular");
+}
+
+// An ad network that counts the exit hooks it is told.
+class ExitProbe : public AdBase {
+ public:
+  explicit ExitProbe(int* exits) : exits_(exits) { adType = ADTYPE::A_OPPO; }
+  void OnExitGame() override { ++*exits_; }
+
+ private:
+  int* exits_;
+};
+
+TEST_F(ZsdkStartup, ReleasingTheBackKeyTellsEveryAdNetworkTheGameExits) {
+  ZSDK& sdk = Started();
+  // No controller yet: nobody to tell, nothing made.
+  sdk.ExitGame();
+  engine::Input::PressKey(engine::KeyCode::Escape);
+  Frames(3);
+  int exits = 0;
+  AdManager::AdCtr()->RegisterAd(std::make_shared<ExitProbe>(&exits));
+  // Held down: nothing until it is let go, then once.
+  engine::Input::SetKey(engine::KeyCode::Escape, true);
+  Frames(5);
+  EXPECT_EQ(exits, 0);
+  engine::Input::SetKey(engine::KeyCode::Escape, false);
+  Frames(3);
+  EXPECT_EQ(exits, 1);
+  // Other keys do not count.
+  engine::Input::PressKey(engine::KeyCode::Backspace);
+  Frames(3);
+  EXPECT_EQ(exits, 1);
+  AdManager::ResetForTests();
 }
 
 TEST_F(ZsdkStartup, TheLoginFlagCountsOnlyOnMiniGameAndJwfBuilds) {
