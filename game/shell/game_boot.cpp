@@ -13,6 +13,7 @@
 #include "game/shell/shell_state_hooks.h"
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
+#include "sdk/zsdk.h"
 
 namespace {
 
@@ -80,8 +81,9 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
-  // The Java layer's replies have their receiver before the first scene.
+  // The Java layer's replies have their receivers before the first scene.
   NativeCallBack::Create();
+  ZSDK::Instance();
   // The ad network is registered before the first scene; it starts with
   // the SDK layer.
   TopOnRegister::Register();

@@ -12,6 +12,8 @@
 #include "core/timing/time_mgr.h"
 #include "core/user_data.h"
 #include "engine/application.h"
+#include "engine/game_object.h"
+#include "engine/runtime.h"
 #include "platform/java_layer.h"
 #include "sdk/ad_manager.h"
 #include "sdk/android_java_class_mgr.h"
@@ -69,6 +71,27 @@ TEST_F(ZsdkInit, StartsTheSdkLayerOnceAndASecondCallChangesNothing) {
   EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
   EXPECT_EQ(CountLogs("===渠道:"), 1);
   EXPECT_EQ(Z_SDK::EventCenter::Count("PlayVideoName"), 1u);
+}
+
+TEST_F(ZsdkInit, ASecondInitCreatesAndSchedulesNothingNew) {
+  engine::Application::Facts().platform = engine::RuntimePlatform::Android;
+  sdk().Init();
+  Zelkor::Core::TimeMgr* timers = Zelkor::Core::TimeMgr::Instance();
+  Z_SDK::AdCtr* ads = AdManager::AdCtr();
+  auto countObjects = [] {
+    int n = 0;
+    engine::Runtime::Get().ForEachObject([&](engine::GameObject&) { ++n; });
+    return n;
+  };
+  const int objects = countObjects();
+  sdk().Init();
+  sdk().Init();
+  EXPECT_EQ(Zelkor::Core::TimeMgr::Instance(), timers);
+  EXPECT_EQ(AdManager::AdCtr(), ads);
+  EXPECT_EQ(countObjects(), objects);
+  EXPECT_EQ(Z_SDK::EventCenter::Count("PlayInterstitialName"), 1u);
+  Frames(60);
+  EXPECT_EQ(JavaLayer::Get().CountCalls("InitSelfCrash"), 1);
 }
 
 TEST_F(ZsdkInit, TheCrashHandlerIsInstalledHalfASecondLater) {

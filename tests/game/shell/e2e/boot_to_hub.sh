@@ -37,6 +37,17 @@ for pair in HP=110 Gold=5 TipNum=5 MaxAnalyzeQueue=2 OpenSound=1 SaveInstallTime
   got=$(value "$key")
   [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
 done
+# The SDK started once in each boot: one start counted, 5 s of online time
+# counted at each start and every 5 s after.
+for err in first.err second.err; do
+  [ "$(grep -c '===渠道:' "$err")" = 1 ] || { cat "$err" >&2; fail "$err: the SDK did not start exactly once"; }
+done
+[ -f data/zelkor/zelkor.data ] || fail "no SDK user record in the data folder"
+record=$(decipher_user_record data/zelkor/zelkor.data) || fail "the SDK user record does not decipher"
+echo "SDK user record: $record"
+[ "$(jq -r .startCount <<<"$record")" = 2 ] || fail "the SDK user record counts no two starts"
+online=$(jq -r .gameTotalTime <<<"$record")
+[ "$online" -ge 10 ] && [ $((online % 5)) = 0 ] || fail "the online time is '$online', expected 5 s steps from 10"
 install=$(value InstallTime)
 [[ "$install" =~ ^[0-9]{10}$ ]] || fail "Setting InstallTime is '$install', expected a time"
 echo "boot_to_hub: passed"

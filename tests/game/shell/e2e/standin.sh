@@ -36,3 +36,11 @@ decipher_setting() {
   iv=d3e80c7b12a94f65b0e7c219a84d36fb
   tail -c +4 "$1" | openssl enc -d -aes-256-cbc -K "$key" -iv "$iv" -a -A
 }
+
+# The SDK's user record as JSON: the Base64 of AES-128-ECB under the record
+# key's default.
+decipher_user_record() {
+  local key
+  key=$(printf 'zelkorSdkRecKey1' | xxd -p -c 64)
+  openssl enc -d -aes-128-ecb -K "$key" -a -A <"$1"
+}
