@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/debug.h"
+#include "platform/interstitial_ad.h"
 #include "platform/rewarded_video.h"
 
 std::function<void()> AdManager::OnAdClose;
@@ -53,6 +54,28 @@ void AdManager::OnVideoClosed(bool rewarded) {
     }
   }
   NotifyAdClosed();
+}
+
+bool AdManager::IsInterAdOk(int /*adtype*/) {
+  return g_init && platform::InterstitialAd::Get().IsReady();
+}
+
+void AdManager::ShowInterstitialAd(std::function<void()> closeCallBack, int /*adtype*/) {
+  if (!g_init) {
+    engine::Debug::LogWarning("ZSDK 还未初始化!");
+    return;
+  }
+  bool shown = platform::InterstitialAd::Get().Show([close = std::move(closeCallBack)] {
+    if (close) {
+      try {
+        close();
+      } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("interstitial close step: ") + e.what());
+      }
+    }
+    NotifyAdClosed();
+  });
+  if (!shown) engine::Debug::LogWarning("interstitial not shown: none is ready");
 }
 
 void AdManager::NotifyAdClosed() {

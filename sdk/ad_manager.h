@@ -25,6 +25,12 @@ class AdManager {
   static void ShowRewardAdConfig(std::function<void(bool)> callback);
   // Plays a rewarded video with the reward step kept from before.
   static void ShowRewardAd2();
+  // False while the ad controller does not exist.
+  static bool IsInterAdOk(int adtype = kAutoAdType);
+  // Shows an interstitial; `closeCallBack` runs when it closes, then the
+  // ad-closed hook. Nothing happens while there is no controller or none is
+  // ready.
+  static void ShowInterstitialAd(std::function<void()> closeCallBack, int adtype = kAutoAdType);
   // Runs the ad-closed hook (guarded: a throwing hook is logged).
   static void NotifyAdClosed();
 

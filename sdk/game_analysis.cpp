@@ -15,12 +15,18 @@ GameAnalysis::SettingFlags& Flags() {
   return flags;
 }
 
-void Event(const std::string& id, AnalyticsParams params) { AnalyticsGA::OnEvent(id, params); }
-void CountEvent(const std::string& id) { Event(id, {{id, int64_t{1}}}); }
+void Event(const std::string& id, AnalyticsParams params) {
+  AnalyticsGA::OnEvent(id, params);
+}
+void CountEvent(const std::string& id) {
+  Event(id, {{id, int64_t{1}}});
+}
 
 }  // namespace
 
-void GameAnalysis::SetSettingFlags(SettingFlags flags) { Flags() = std::move(flags); }
+void GameAnalysis::SetSettingFlags(SettingFlags flags) {
+  Flags() = std::move(flags);
+}
 
 void GameAnalysis::SetUserLevel(int level) {
   const std::string key = "UserLevel" + std::to_string(level);
@@ -30,12 +36,24 @@ void GameAnalysis::SetUserLevel(int level) {
   Flags().set(key);
   engine::Debug::LogWarning("玩家当前等级:" + key);
   switch (level) {
-    case 2: OnBegin("1001"); break;
-    case 6: onCompleted("1001"); break;
-    case 7: OnBegin("1002"); break;
-    case 11: onCompleted("1002"); break;
-    case 12: OnBegin("1003"); break;
-    case 17: onCompleted("1003"); break;
+    case 2:
+      OnBegin("1001");
+      break;
+    case 6:
+      onCompleted("1001");
+      break;
+    case 7:
+      OnBegin("1002");
+      break;
+    case 11:
+      onCompleted("1002");
+      break;
+    case 12:
+      OnBegin("1003");
+      break;
+    case 17:
+      onCompleted("1003");
+      break;
     default:
       if (level >= 18 && level <= 24) onCompleted(std::to_string(1004 + level - 18));
       break;
@@ -44,27 +62,63 @@ void GameAnalysis::SetUserLevel(int level) {
 
 void GameAnalysis::SignInGet(int type, int /*amount*/) {
   switch (type) {
-    case 0: CountEvent("第一天签到获得提示"); break;
-    case 1: CountEvent("第二天签到获得金币"); break;
-    case 2: CountEvent("第三天签到获得体力"); break;
-    default: break;
+    case 0:
+      CountEvent("第一天签到获得提示");
+      break;
+    case 1:
+      CountEvent("第二天签到获得金币");
+      break;
+    case 2:
+      CountEvent("第三天签到获得体力");
+      break;
+    default:
+      break;
   }
 }
 
-void GameAnalysis::OpenMoreGame() { CountEvent("打开了更多游戏"); }
-void GameAnalysis::OnVideoEvent(const std::string& value) { Event("看广告得奖励", {{"触发方式", value}}); }
-void GameAnalysis::VideoGetTip() { OnVideoEvent("获得免费提示"); }
-void GameAnalysis::VideoGetTicket() { OnVideoEvent("获得免费门票"); }
-void GameAnalysis::VideoHp() { OnVideoEvent("获得免费体力"); }
-void GameAnalysis::VideoGold() { OnVideoEvent("获得免费金币"); }
-void GameAnalysis::PlayAdNameEvent(const std::string& ADname) { Event("广告播放平台", {{"触发方式", ADname}}); }
-void GameAnalysis::NotificationPlayEvent(const std::string& id) { Event("APP通知相关", {{"触发方式", id}}); }
-void GameAnalysis::NetWorkError() { CountEvent("网络异常"); }
-void GameAnalysis::SaveDataError(const std::string& fileName) {
-  Event("存档异常", {{"触发方式", fileName.empty() ? std::string("保存存档") : "保存存档_" + fileName}});
+void GameAnalysis::OpenMoreGame() {
+  CountEvent("打开了更多游戏");
 }
-void GameAnalysis::ConnectError() { CountEvent("连接服务器失败"); }
-void GameAnalysis::ConnectOK() { CountEvent("获取服务器时间正常"); }
+void GameAnalysis::OnVideoEvent(const std::string& value) {
+  Event("看广告得奖励", {{"触发方式", value}});
+}
+void GameAnalysis::VideoGetTip() {
+  OnVideoEvent("获得免费提示");
+}
+void GameAnalysis::VideoGetTicket() {
+  OnVideoEvent("获得免费门票");
+}
+void GameAnalysis::VideoHp() {
+  OnVideoEvent("获得免费体力");
+}
+void GameAnalysis::VideoGold() {
+  OnVideoEvent("获得免费金币");
+}
+void GameAnalysis::PlayAdNameEvent(const std::string& ADname) {
+  Event("广告播放平台", {{"触发方式", ADname}});
+}
+void GameAnalysis::OnInterAdEvent(const std::string& value) {
+  Event("插页广告", {{"触发方式", value}});
+}
+void GameAnalysis::InterAd(const std::string& point) {
+  OnInterAdEvent("插页点位_" + point);
+}
+void GameAnalysis::NotificationPlayEvent(const std::string& id) {
+  Event("APP通知相关", {{"触发方式", id}});
+}
+void GameAnalysis::NetWorkError() {
+  CountEvent("网络异常");
+}
+void GameAnalysis::SaveDataError(const std::string& fileName) {
+  Event("存档异常",
+        {{"触发方式", fileName.empty() ? std::string("保存存档") : "保存存档_" + fileName}});
+}
+void GameAnalysis::ConnectError() {
+  CountEvent("连接服务器失败");
+}
+void GameAnalysis::ConnectOK() {
+  CountEvent("获取服务器时间正常");
+}
 
 void GameAnalysis::OnBegin(const std::string& missionId) {
   const std::string key = "UserBegin" + missionId;

@@ -22,6 +22,9 @@ class GameAnalysis {
   static void VideoHp();
   static void VideoGold();
   static void PlayAdNameEvent(const std::string& ADname);
+  static void OnInterAdEvent(const std::string& value);
+  // An interstitial asked for at a named point.
+  static void InterAd(const std::string& point);
   static void NotificationPlayEvent(const std::string& id);
   static void NetWorkError();
   static void SaveDataError(const std::string& fileName);

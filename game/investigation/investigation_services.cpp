@@ -24,7 +24,14 @@ struct Installer {
     h.StartChat = [](const std::string& id, InvestigationHooks::ChatEnd end, bool isSave) {
       GameFactory::StartChat(id, std::move(end), isSave);
     };
-    h.ShowRewardAd = [](std::function<void(bool)> done) { GameFactory::ShowRewardAd(std::move(done)); };
+    h.ShowInterAd = [](const std::string& point, int type) {
+      GameFactory::ShowInterAd(point, type);
+    };
+    h.ShowGuideHP = [] { GameFactory::ShowGuideHP(); };
+    h.GuideHPMayShow = [] { return GameFactory::GuideHPMayShow(); };
+    h.ShowRewardAd = [](std::function<void(bool)> done) {
+      GameFactory::ShowRewardAd(std::move(done));
+    };
     h.OpenLink = [] { GameFactory::OpenLink(); };
     h.OpenMoreGame = [] { GameFactory::OpenMoreGame(); };
   }

@@ -12,6 +12,7 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
+#include "platform/interstitial_ad.h"
 #include "platform/java_layer.h"
 #include "platform/rewarded_video.h"
 #include "sdk/ad_manager.h"
@@ -34,4 +35,5 @@ void ResetGameGlobalsForTests() {
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
   platform::RewardedVideo::Get().Reset();
+  platform::InterstitialAd::Get().Reset();
 }

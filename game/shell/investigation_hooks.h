@@ -32,6 +32,10 @@ struct InvestigationHooks {
   std::function<void()> OpenAnalyzeFirstItem;
   std::function<void()> CloseAnalyze;
   std::function<bool()> IsAnalyzeOpen;
+  // The low-stamina tutorial, and whether no dialogue or accusation window
+  // stands in its way.
+  std::function<void()> ShowGuideHP;
+  std::function<bool()> GuideHPMayShow;
   // A rewarded video; `done` gets true when the reward is earned. Without a
   // ready video `done` is never called.
   std::function<void(std::function<void(bool)> done)> ShowRewardAd;

@@ -1,6 +1,7 @@
 #include "game/shell/shell_state_hooks.h"
 
 #include "engine/debug.h"
+#include "game/shell/investigation_hooks.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/sound_manager.h"
@@ -52,9 +53,13 @@ void ShellStateHooks::SetUserLevel(int level) {
   GameAnalysis::SetUserLevel(level);
 }
 
+bool ShellStateHooks::GuideHPMayShow() {
+  // Without the investigation layer there is no tutorial to show.
+  return Investigation().GuideHPMayShow ? Investigation().GuideHPMayShow() : false;
+}
+
 void ShellStateHooks::ShowGuideHP() {
-  engine::Debug::LogWarning(
-      "the low-stamina guide belongs to the investigation screens, not built yet");
+  if (Investigation().ShowGuideHP) Investigation().ShowGuideHP();
 }
 
 void InstallShellStateHooks() {

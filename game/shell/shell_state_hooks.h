@@ -16,6 +16,7 @@ class ShellStateHooks : public StateHooks {
   void AnalyzeTip(const std::string& clueID) override;
   void PlaySound(const std::string& name) override;
   void SetUserLevel(int level) override;
+  bool GuideHPMayShow() override;
   void ShowGuideHP() override;
 };
 

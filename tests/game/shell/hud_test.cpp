@@ -164,20 +164,19 @@ TEST_F(HudTest, ARippleMarksATapOnTheSceneButNotOnAButton) {
 }
 
 TEST_F(HudTest, TheFacadesWaitRunsOnlyWhileTheHudIsOpen) {
-  GameFactory::interAdWaitTime = 2;
-  GameFactory::interAdWaitDone = false;
-  GameFactory::interAdConfiguredWait = 30;
+  GameFactory::interstitialAdWaitTime = 2;
+  GameFactory::isInterstitialWaitTimeOK = false;
+  GameFactory::waitTime = 30;
   Frames(60);
-  EXPECT_NEAR(GameFactory::interAdWaitTime, 1, 0.05);
+  EXPECT_NEAR(GameFactory::interstitialAdWaitTime, 1, 0.05);
   hud->Close();
   Frames(120);
-  EXPECT_NEAR(GameFactory::interAdWaitTime, 1, 0.05);
+  EXPECT_NEAR(GameFactory::interstitialAdWaitTime, 1, 0.05);
   Window_Common::OpenWindow();
   Frames(70);
-  EXPECT_TRUE(GameFactory::interAdWaitDone);
-  EXPECT_FLOAT_EQ(GameFactory::interAdWaitTime, 30);
-  GameFactory::interAdWaitTime = 0;
-  GameFactory::interAdWaitDone = false;
+  EXPECT_TRUE(GameFactory::isInterstitialWaitTimeOK);
+  EXPECT_FLOAT_EQ(GameFactory::interstitialAdWaitTime, 30);
+  GameFactory::ResetForTests();
 }
 
 TEST_F(HudTest, OpeningCaseOneShowsTheHudWithTheCountersOfTheSave) {

@@ -189,12 +189,26 @@ TEST_F(WidgetsTest, AChatTriggerPlaysItsParagraphOnceWhenSaved) {
   trigger->ChatEndCall.AddListener([&] { ++ended; });
   EXPECT_FALSE(trigger->StartChat());  // no paragraph
   EnterCase1();
+  // A one-line paragraph: the dialogue's first tap shows the whole line,
+  // the second ends it.
+  auto paragraph = std::make_shared<ChatIdData>();
+  paragraph->ID = "S1001";
+  paragraph->ChatID = {"C5001_1"};
+  GameDataManager::m_ChatParagraphDic["S1001"] = paragraph;
+  auto tapThrough = [] {
+    WindowBase* chat = WindowManager::Instance()->FindWindow(WindowName::Window_Chat);
+    ASSERT_NE(chat, nullptr);
+    Press(chat->gameObject(), "Mask");
+    Press(chat->gameObject(), "Mask");
+  };
   trigger->m_ParagraphId = "S1001";
   EXPECT_TRUE(trigger->StartChat());
+  tapThrough();
   EXPECT_EQ(ended, 1);
   EXPECT_FALSE(trigger->StartChat());  // watched already
   trigger->m_IsSave = false;
   EXPECT_TRUE(trigger->StartChat());
+  tapThrough();
   EXPECT_EQ(ended, 2);
 }
 

@@ -38,12 +38,12 @@ TEST_F(WindowManagerTest, OpeningAnOpenWindowBringsItToTheFrontWithoutASecondIni
 
 TEST_F(WindowManagerTest, AWindowOpenedBeforeItsPreloadEndedKeepsTheLayoutItLoaded) {
   // The preloads complete over the next frames; this opening comes first.
-  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
+  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
   ASSERT_NE(w, nullptr);
-  auto first = wm->CachedLayout("Window_Chat");
+  auto first = wm->CachedLayout("Window_CaseBack");
   ASSERT_NE(first, nullptr);
   Frames(5);
-  EXPECT_EQ(wm->CachedLayout("Window_Chat"), first);
+  EXPECT_EQ(wm->CachedLayout("Window_CaseBack"), first);
 }
 
 TEST_F(WindowManagerTest, ClosingAWindowNeverOpenedOnlyWarns) {
@@ -73,7 +73,7 @@ TEST_F(WindowManagerTest, DestroyThenOpenMakesAFreshInstanceFromTheCachedLayout)
 
 TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain) {
   auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
-  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
+  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
   ASSERT_TRUE(a && b);
   wm->CloseWindow(WindowName::Window_Appraise);
   EXPECT_FALSE(a->gameObject()->activeSelf());
@@ -88,7 +88,7 @@ TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain)
 
 TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
   auto* top = wm->OpenWindow<CountingWindow>(WindowName::Window_CloseCase);
-  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_Chat);
+  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
   ASSERT_TRUE(top && mid);
   engine::GameObject* topLayer = top->gameObject()->parent();
   engine::GameObject* midLayer = mid->gameObject()->parent();
@@ -99,14 +99,16 @@ TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
 }
 
 TEST_F(WindowManagerTest, AMissingLayoutFailsEachOpeningAndIsNotCached) {
-  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
-  EXPECT_FALSE(wm->IsLayoutCached("Window_CaseBack"));
-  EXPECT_EQ(wm->windows().count(WindowName::Window_CaseBack), 0u);
-  EXPECT_EQ(wm->OpenWindow(WindowName::Window_CaseBack), nullptr);
+  // A value the game leaves unused: no layout has its name.
+  const auto kUnused = static_cast<WindowName>(12);
+  EXPECT_EQ(wm->OpenWindow(kUnused), nullptr);
+  EXPECT_FALSE(wm->IsLayoutCached("12"));
+  EXPECT_EQ(wm->windows().count(kUnused), 0u);
+  EXPECT_EQ(wm->OpenWindow(kUnused), nullptr);
   // The second opening looked in the bundle again instead of trusting a
   // cached miss.
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "layout 'Window_CaseBack' is missing"), 2);
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for Window_CaseBack"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "layout '12' is missing"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenWindow: no layout for 12"), 2);
 }
 
 TEST_F(WindowManagerTest, AWindowOfAnotherClassIsOpenedButNotHandedOut) {
