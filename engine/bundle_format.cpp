@@ -22,6 +22,8 @@ std::optional<SourceKind> ClassifySource(const std::string& file) {
     if (file.size() == suffix.size()) return std::nullopt;
     return SourceKind{AssetType::Sprite, stem(suffix.size()), true};
   }
+  if (EndsWith(file, kDrawingSuffix) && file.size() > std::string(kDrawingSuffix).size())
+    return SourceKind{AssetType::Sprite, stem(std::string(kDrawingSuffix).size()), false, true};
   struct Ext {
     const char* ext;
     AssetType type;

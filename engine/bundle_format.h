@@ -21,6 +21,9 @@ inline constexpr const char* kManifestFile = "AssetBundleManifest.json";
 // Per source folder: {"dependencies": [...], "borders": {"sprite": [l, b, r, t]}}.
 inline constexpr const char* kFolderSettings = "bundle.json";
 inline constexpr const char* kSpriteDescriptorSuffix = ".sprite.json";
+// A drawing the builder rasterizes to the sprite's PNG. Beside it,
+// "<name>.sprite.json" holds only the sprite's {"border": [l, b, r, t]}.
+inline constexpr const char* kDrawingSuffix = ".svg";
 
 // The asset type of a source file by its name, and its asset name (the file
 // name without its extension); nullopt for files that are not assets.
@@ -28,6 +31,7 @@ struct SourceKind {
   AssetType type;
   std::string name;
   bool placeholderSprite = false;
+  bool drawing = false;
 };
 std::optional<SourceKind> ClassifySource(const std::string& file_name);
 

@@ -8,14 +8,17 @@
 #include "app/offscreen.h"
 #include "app/png_bytes.h"
 #include "engine/application.h"
+#include "engine/asset_bundle.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
+#include "engine/file_io.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
 #include "support/runtime_fixture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -271,6 +274,37 @@ TEST_F(CanvasRenderTest, SlicedSpritesKeepTheirBordersAndStretchTheCentre) {
   // Simple: the whole sprite scaled, so the border is twice as wide.
   ExpectColour(px, 250 + 15, 300 - 30, {255, 0, 0, 255}, "scaled border", 40);
   ExpectColour(px, 250 + 30, 300 - 30, {0, 255, 0, 255}, "scaled centre", 40);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundle builder's rasterized drawings reach the screen as drawn: opaque
+// where painted, the background through where transparent, blended where half.
+TEST_F(CanvasRenderTest, DrawingsFromTheBundleBuilderKeepTheirTransparency) {
+  testing_support::TempDir dir;
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\">"
+      "<rect width=\"20\" height=\"40\" fill=\"#FF0000\"/>"
+      "<rect x=\"20\" y=\"20\" width=\"20\" height=\"20\" fill=\"#FF0000\" fill-opacity=\"0.5\"/>"
+      "</svg>";
+  ASSERT_TRUE(engine::WriteFileAtomic(dir.File("art/pics/half.svg"), svg));
+  std::string cmd = std::string(ZK_BINARY_DIR) + "/tools/bundle_builder/bundle_builder '" +
+                    dir.File("art") + "' '" + dir.File("out") + "' 2>&1";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  auto bundle = engine::AssetBundle::LoadFromFile(dir.File("out/pics"));
+  ASSERT_TRUE(bundle);
+  auto sprite = bundle->LoadAsset<engine::Sprite>("half");
+  ASSERT_TRUE(sprite);
+  Paint(Box("Back", canvas_, 0, 0, 400, 300), Color(0, 0, 1));
+  Paint(Box("Half", canvas_, 0, 0, 160, 160), Color(1, 1, 1))->set_sprite(sprite);
+  auto px = Render();
+  // Screen rows count from the top; the drawing's top is at 300 - 160.
+  ExpectColour(px, 40, 300 - 80, {255, 0, 0, 255}, "opaque half");
+  ExpectColour(px, 120, 300 - 120, {0, 0, 255, 255}, "transparent quarter");
+  ExpectColour(px, 120, 300 - 40, {128, 0, 128, 255}, "half-transparent quarter", 6);
+  ExpectColour(px, 200, 300 - 80, {0, 0, 255, 255}, "beside the sprite");
 }
 
 }  // namespace

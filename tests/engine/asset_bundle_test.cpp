@@ -21,22 +21,8 @@ namespace {
 using namespace bundle_test;
 using engine::AssetBundle;
 
-struct ToolRun {
-  int exit_code;
-  std::string output;
-};
-
 ToolRun RunBuilder(const std::string& source, const std::string& out) {
-  std::string cmd = std::string(ZK_BINARY_DIR) + "/tools/bundle_builder/bundle_builder '" + source +
-                    "' '" + out + "' --manifest Android 2>&1";
-  ToolRun run{-1, ""};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  char buf[512];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) run.output.append(buf, n);
-  int status = pclose(p);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return bundle_test::RunBuilder({source, out, "--manifest", "Android"});
 }
 
 class AssetBundleTest : public testing_support::RuntimeTest {

@@ -2,7 +2,10 @@
 // Builders of small bundle source files and archives for the bundle tests.
 #include <zip.h>
 
+#include <sys/wait.h>
 #include <cstdint>
+
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -39,6 +42,26 @@ inline std::string Wav(int channels, int rate, int bits, uint32_t frames) {
   std::string body =
       "WAVE" + std::string("fmt ") + Le32(16) + fmt + "data" + Le32(data) + std::string(data, '\0');
   return "RIFF" + Le32(uint32_t(body.size())) + body;
+}
+
+struct ToolRun {
+  int exit_code;
+  std::string output;  // stdout and stderr
+};
+
+// Runs the bundle builder of this build with these arguments.
+inline ToolRun RunBuilder(const std::vector<std::string>& args) {
+  std::string cmd = std::string(ZK_BINARY_DIR) + "/tools/bundle_builder/bundle_builder";
+  for (auto& a : args) cmd += " '" + a + "'";
+  cmd += " 2>&1";
+  ToolRun run{-1, ""};
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return run;
+  char buf[512];
+  while (size_t n = fread(buf, 1, sizeof buf, p)) run.output.append(buf, n);
+  int status = pclose(p);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 inline void Put(const std::string& path, const std::string& data) {

@@ -3,6 +3,7 @@
 // and its dependencies.
 //
 //   bundle_builder <source folder>... <output folder> [--manifest NAME]
+//                  [--cache FOLDER] [--rsvg PROGRAM] [--jobs N]
 //
 // Several source folders add their bundles together (tests add their own to
 // the game's); folders of one name in several sources make one bundle, whose
@@ -12,6 +13,13 @@
 // "borders": {"frame": [8, 8, 8, 8]}}. Every source file is checked (PNG and
 // WAV headers, sprite descriptors, JSON documents) so a bad file fails the
 // build with its path and the fault.
+//
+// Drawings ("<sprite>.svg", usually under content/art/<bundle>/) become the
+// sprite's PNG at the size the SVG declares, rasterized by rsvg-convert into
+// the cache folder (default: "svg-cache" beside the output folder) and only
+// again when the SVG changes. "<sprite>.sprite.json" beside a drawing holds
+// its {"border": [l, b, r, t]}; elsewhere it is a placeholder descriptor,
+// which must go once the sprite is drawn.
 #include <zip.h>
 
 #include <algorithm>
@@ -23,7 +31,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/bundle_format.h"
@@ -31,6 +41,8 @@
 #include "engine/png_header.h"
 #include "engine/sprite_loader.h"
 #include "engine/wav_header.h"
+#include "tools/bundle_builder/svg_rasterizer.h"
+#include "tools/bundle_builder/svg_size.h"
 
 namespace fs = std::filesystem;
 namespace bf = engine::bundle_format;
@@ -52,6 +64,7 @@ struct SourceAsset {
   std::string path;  // on disk
   std::string data;
   bool placeholder = false;
+  int drawing = -1;  // index of its rasterizer job, for sprites drawn as SVG
 };
 
 struct Bundle {
@@ -74,8 +87,45 @@ std::string ReadOrFail(const fs::path& p) {
   return *data;
 }
 
+std::string Describe(const SourceAsset& a) {
+  if (a.drawing >= 0) return "drawn in " + a.path;
+  if (a.placeholder) return "a placeholder descriptor " + a.path;
+  return a.path;
+}
+
+// Two assets of one name and type in one bundle; a drawing that still has its
+// placeholder says which file to delete.
+[[noreturn]] void FailTwice(const SourceAsset& first, const SourceAsset& second,
+                            const std::string& bundle) {
+  const SourceAsset* drawn = first.drawing >= 0 ? &first : second.drawing >= 0 ? &second : nullptr;
+  const SourceAsset* other = drawn == &first ? &second : &first;
+  if (drawn && other->placeholder)
+    Fail(drawn->path + ": sprite \"" + drawn->name + "\" of bundle " + bundle +
+         " is drawn here and also defined by " + other->path +
+         "; delete that placeholder descriptor");
+  Fail(second.path + ": a second " + engine::AssetTypeName(second.type) + " named \"" +
+       second.name + "\" in bundle " + bundle + " (the first is " + Describe(first) + ")");
+}
+
+// "<sprite>.sprite.json" beside "<sprite>.svg": the border and nothing else
+// (the drawing gives the size and the colours).
+nlohmann::json ReadDrawingBorder(const fs::path& p) {
+  auto j = nlohmann::json::parse(ReadOrFail(p), nullptr, false);
+  if (j.is_discarded() || !j.is_object()) Fail(p.string() + ": not a JSON object");
+  for (auto& [key, value] : j.items())
+    if (key != "border")
+      Fail(p.string() + ": \"" + key +
+           "\" does not belong beside a drawing; only \"border\" does (the SVG gives the rest)");
+  if (!j.contains("border")) Fail(p.string() + ": no \"border\"");
+  engine::Vector4 parsed;
+  std::string why;
+  if (!engine::ParseSpriteBorder(j["border"], &parsed, &why)) Fail(p.string() + ": " + why);
+  return j["border"];
+}
+
 void CheckAsset(const SourceAsset& a) {
   std::string why;
+  if (a.drawing >= 0) return;  // checked when rasterized
   switch (a.type) {
     case engine::AssetType::Sprite:
       if (a.placeholder ? !engine::SpriteFromDescriptor(a.name, a.data, &why)
@@ -102,7 +152,7 @@ void CheckAsset(const SourceAsset& a) {
   }
 }
 
-Bundle ReadBundle(const fs::path& folder) {
+Bundle ReadBundle(const fs::path& folder, std::vector<bundle_builder::SvgJob>* drawings) {
   Bundle b;
   b.name = folder.filename().string();
   if (!ValidBundleName(b.name))
@@ -141,7 +191,12 @@ Bundle ReadBundle(const fs::path& folder) {
     if (it->is_regular_file()) files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
-  std::set<std::pair<std::string, int>> seen;
+  std::set<fs::path> drawn;  // each drawing without its ".svg"
+  for (auto& f : files) {
+    auto kind = bf::ClassifySource(f.filename().string());
+    if (kind && kind->drawing) drawn.insert(f.parent_path() / kind->name);
+  }
+  std::map<std::pair<std::string, int>, size_t> seen;
   for (auto& f : files) {
     std::string rel = fs::relative(f, folder).generic_string();
     if (rel == bf::kFolderSettings) continue;
@@ -150,12 +205,27 @@ Bundle ReadBundle(const fs::path& folder) {
       std::cerr << "bundle_builder: skipping " << f.string() << " (not an asset type)\n";
       continue;
     }
+    if (kind->placeholderSprite && drawn.count(f.parent_path() / kind->name)) {
+      if (b.borders.count(kind->name))
+        Fail(f.string() + ": the border of \"" + kind->name + "\" is also in " + settings.string());
+      b.borders[kind->name] = ReadDrawingBorder(f);
+      continue;
+    }
     SourceAsset a{kind->name, kind->type,    "assets/" + rel,
                   f.string(), ReadOrFail(f), kind->placeholderSprite};
+    if (kind->drawing) {
+      std::string why;
+      auto size = bundle_builder::ReadSvgSize(a.data, &why);
+      if (!size) Fail(f.string() + ": " + why);
+      a.file =
+          "assets/" + rel.substr(0, rel.size() - std::string(bf::kDrawingSuffix).size()) + ".png";
+      a.drawing = static_cast<int>(drawings->size());
+      drawings->push_back({f, b.name, a.name, std::move(a.data), size->width, size->height, {}});
+      a.data.clear();
+    }
     CheckAsset(a);
-    if (!seen.insert({a.name, static_cast<int>(a.type)}).second)
-      Fail(f.string() + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name +
-           "\" in bundle " + b.name);
+    auto [it, fresh] = seen.emplace(std::pair{a.name, static_cast<int>(a.type)}, b.assets.size());
+    if (!fresh) FailTwice(b.assets[it->second], a, b.name);
     b.assets.push_back(std::move(a));
   }
   for (auto& border : b.borders) {
@@ -208,6 +278,9 @@ void WriteZip(const fs::path& target,
       Fail(target.string() + ": cannot add " + name + ": " + why);
     }
     zip_file_set_mtime(za, static_cast<zip_uint64_t>(idx), 315532800, 0);  // same bytes every build
+    // PNGs are compressed already: deflating them again only costs build time.
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0)
+      zip_set_file_compression(za, static_cast<zip_uint64_t>(idx), ZIP_CM_STORE, 0);
   }
   if (zip_close(za) != 0) {
     std::string why = zip_strerror(za);
@@ -249,21 +322,32 @@ void WriteManifest(const std::vector<Bundle>& bundles, const std::string& name,
 
 int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::string manifest = "Android";
+  std::string manifest = "Android", rsvg = "rsvg-convert", cache;
+  int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   std::vector<std::string> positional;
   for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--manifest" && i + 1 < args.size())
+    bool value = i + 1 < args.size();
+    if (args[i] == "--manifest" && value)
       manifest = args[++i];
+    else if (args[i] == "--cache" && value)
+      cache = args[++i];
+    else if (args[i] == "--rsvg" && value)
+      rsvg = args[++i];
+    else if (args[i] == "--jobs" && value)
+      jobs = std::clamp(std::atoi(args[++i].c_str()), 1, 64);
     else
       positional.push_back(args[i]);
   }
   if (positional.size() < 2) {
-    std::cerr << "usage: bundle_builder <source folder>... <output folder> [--manifest NAME]\n";
+    std::cerr << "usage: bundle_builder <source folder>... <output folder> [--manifest NAME]\n"
+                 "                      [--cache FOLDER] [--rsvg PROGRAM] [--jobs N]\n";
     return 2;
   }
   fs::path out = positional.back();
   positional.pop_back();
+  if (cache.empty()) cache = (out.parent_path() / "svg-cache").string();
   std::vector<Bundle> bundles;
+  std::vector<bundle_builder::SvgJob> drawings;
   for (const fs::path source : positional) {
     if (!fs::exists(source)) continue;
     if (!fs::is_directory(source)) Fail(source.string() + ": not a folder");
@@ -272,7 +356,7 @@ int Run(int argc, char** argv) {
       if (e.is_directory() && e.path().filename().string()[0] != '.') folders.push_back(e.path());
     std::sort(folders.begin(), folders.end());
     for (auto& f : folders) {
-      Bundle b = ReadBundle(f);
+      Bundle b = ReadBundle(f, &drawings);
       auto same = std::find_if(bundles.begin(), bundles.end(),
                                [&](const Bundle& o) { return o.name == b.name; });
       if (same == bundles.end()) {
@@ -280,12 +364,10 @@ int Run(int argc, char** argv) {
         continue;
       }
       for (auto& a : b.assets) {
-        bool twice =
-            std::any_of(same->assets.begin(), same->assets.end(),
-                        [&](const SourceAsset& o) { return o.name == a.name && o.type == a.type; });
-        if (twice)
-          Fail(a.path + ": a second " + engine::AssetTypeName(a.type) + " named \"" + a.name +
-               "\" in bundle " + b.name);
+        auto first = std::find_if(
+            same->assets.begin(), same->assets.end(),
+            [&](const SourceAsset& o) { return o.name == a.name && o.type == a.type; });
+        if (first != same->assets.end()) FailTwice(*first, a, b.name);
         same->assets.push_back(std::move(a));
       }
       for (auto& d : b.deps)
@@ -297,6 +379,23 @@ int Run(int argc, char** argv) {
   for (auto& b : bundles)
     if (b.name == manifest) Fail("bundle " + b.name + " has the manifest bundle's name");
   CheckDependencies(bundles);
+  if (!drawings.empty()) {
+    bundle_builder::RasterStats stats;
+    try {
+      stats = bundle_builder::Rasterize(drawings, cache, rsvg, jobs);
+    } catch (const std::runtime_error& e) {
+      Fail(e.what());
+    }
+    for (auto& b : bundles)
+      for (auto& a : b.assets)
+        if (a.drawing >= 0) a.data = std::move(drawings[static_cast<size_t>(a.drawing)].png);
+    std::cout << "bundle_builder: rasterized " << stats.drawn.size() << " of " << drawings.size()
+              << " drawings";
+    for (size_t i = 0; i < stats.drawn.size() && i < 8; ++i)
+      std::cout << (i ? ", " : ": ") << stats.drawn[i];
+    if (stats.drawn.size() > 8) std::cout << ", ...";
+    std::cout << "\n";
+  }
   std::error_code ec;
   fs::create_directories(out, ec);
   if (ec) Fail(out.string() + ": cannot be created: " + ec.message());
