@@ -94,6 +94,10 @@ void GameAnalysis::VideoHp() {
 void GameAnalysis::VideoGold() {
   OnVideoEvent("获得免费金币");
 }
+// The clue is not sent.
+void GameAnalysis::VideoSpeedUpAnalyze(const std::string&) {
+  OnVideoEvent("分析加速");
+}
 void GameAnalysis::PlayAdNameEvent(const std::string& ADname) {
   Event("广告播放平台", {{"触发方式", ADname}});
 }
@@ -135,4 +139,6 @@ void GameAnalysis::onCompleted(const std::string& /*missionId*/) {}
 
 void GameAnalysis::NamedEvent(const std::string& /*eventId*/) {}
 void GameAnalysis::OnUse(const std::string& /*item*/, int /*itemNumber*/) {}
+void GameAnalysis::OnPurchase(const std::string& /*item*/, int /*itemNumber*/,
+                              int /*priceInVirtualCurrency*/) {}
 void GameAnalysis::SetPoint(const std::string& /*key*/) {}

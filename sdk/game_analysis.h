@@ -21,6 +21,7 @@ class GameAnalysis {
   static void VideoGetTicket();
   static void VideoHp();
   static void VideoGold();
+  static void VideoSpeedUpAnalyze(const std::string& ID);
   static void PlayAdNameEvent(const std::string& ADname);
   static void OnInterAdEvent(const std::string& value);
   // An interstitial asked for at a named point.
@@ -36,5 +37,6 @@ class GameAnalysis {
   // Hooks without an event.
   static void NamedEvent(const std::string& eventId);
   static void OnUse(const std::string& item, int itemNumber);
+  static void OnPurchase(const std::string& item, int itemNumber, int priceInVirtualCurrency);
   static void SetPoint(const std::string& key);
 };
