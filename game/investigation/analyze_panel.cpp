@@ -134,6 +134,8 @@ void AnalyzePanel::ResetAnalyzeClues() {
     ClueItem* entry = m_ClueItems[i].get();
     if (!entry) continue;
     entry->UnSelect();
+    // Named by list position, so a script can tap the n-th entry.
+    entry->gameObject()->set_name("ClueItem" + std::to_string(i));
     if (i < m_ClueList.size()) {
       entry->Refresh(m_ClueList[i], 0);
       entry->IsAnalyze = m_ClueList[i]->IsAnalyze;
