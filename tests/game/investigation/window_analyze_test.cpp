@@ -3,6 +3,7 @@
 #include "analyze_fixture.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "game/investigation/guide.h"
 #include "game/investigation/role_panel.h"
 #include "game/state/language_manager.h"
 
@@ -112,6 +113,83 @@ TEST_F(WindowAnalyzeTest, ClosingInCaseOnePlaysItsTwoBeatsOneAfterTheOther) {
   Window_Analyze::CloseWindow_Analyze();
   ASSERT_TRUE(ChatOpen());
   EXPECT_EQ(Chat()->m_ParagraphId, "S6116");
+  TapToEnd();
+  OpenClues();
+  Window_Analyze::CloseWindow_Analyze();
+  EXPECT_FALSE(ChatOpen());
+}
+
+TEST_F(WindowAnalyzeTest, TheFirstCaseTutorialWalksTheWindowsStepsInOrder) {
+  // Fresh flags: the fixture marked the steps done.
+  for (const char* step : {"BtnToggle3_1", "ClueItem", "BtnToggle3_2", "AnalyzeBtn"})
+    GameDataManager::m_GuideDic.Set(step, "0");
+  Grant({.id = "C9240", .analyzeTime = 60, .analyzeHp = "0"});
+  Paragraph("S6107", {"C5001_1"});
+  Paragraph("S6113", {"C5001_1"});
+  Guide* guide = Guide::Instance();
+  ASSERT_NE(guide, nullptr);
+  auto shown = [&] { return guide->gameObject()->activeInHierarchy(); };
+  auto* w = OpenClues();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6107");
+  TapToEnd();
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(guide->m_GuideName, "BtnToggle3_1");
+  guide->Complete();
+
+  w->OpenType(1);  // the next step: the first entry, then its start button
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(guide->m_GuideName, "ClueItem");
+  Select("C9240");
+  guide->Complete();
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(guide->m_GuideName, "AnalyzeBtn");
+  Press(w->gameObject(), "Panel/Body/AnalyzePanel/AnalyzeingObj/AnalyzeBtn");
+  guide->Complete();
+  // Over its dialogue the countdown holds still, then the finish-now button.
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6113");
+  Seconds(0.6);
+  EXPECT_TRUE(Item()->isPause);
+  TapToEnd();
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(guide->m_GuideName, "AnalyzeBtn");
+  guide->Complete();
+  EXPECT_FALSE(Item()->isPause);
+
+  w->OpenType(1);
+  ASSERT_TRUE(shown());
+  EXPECT_EQ(guide->m_GuideName, "BtnToggle3_2");
+  guide->Complete();
+  w->OpenType(1);  // all done: nothing more
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(ChatOpen());
+}
+
+TEST_F(WindowAnalyzeTest, ClosingInCaseTwoPlaysTheAnalysisBeatOnceThenTheMapBeat) {
+  GameDataManager::set_LastMission(1);
+  Grant({.id = "1216"})->StateAnalyze = 1;
+  Paragraph("S6057", {"C5001_1"});
+  Paragraph("S6073", {"C5001_1"});
+  OpenClues();
+  Window_Analyze::CloseWindow_Analyze();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6057");
+  TapToEnd();
+  EXPECT_TRUE(Watched("S6057"));
+
+  // The map of "G2005" is not verified yet: nothing.
+  OpenClues();
+  Window_Analyze::CloseWindow_Analyze();
+  EXPECT_FALSE(ChatOpen());
+  auto map = std::make_shared<GuessReasonMapItem>();
+  map->GusesID = "G2005";
+  map->IsVerify = true;
+  GameDataManager::Instance().AddGuessMap(map);
+  OpenClues();
+  Window_Analyze::CloseWindow_Analyze();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6073");
   TapToEnd();
   OpenClues();
   Window_Analyze::CloseWindow_Analyze();
