@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace app {
 
@@ -22,7 +23,45 @@ SDL_FPoint At(const Quad& q, float s, float t) {
   return Lerp(bottom, top, t);
 }
 
+// SDL's software renderer overflows its fixed-point sums on large textured
+// triangles (a full-screen 1136 x 640 picture crashes it), so a textured quad
+// is drawn as a grid of pieces at most this many pixels across, on the screen
+// and in the texture. Neighbours share their edge vertices exactly.
+constexpr float kMaxPiece = 256;
+
+void Pieces(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color color, UvRect uv,
+            int cols, int rows) {
+  std::vector<SDL_Vertex> v;
+  v.reserve(static_cast<size_t>((cols + 1) * (rows + 1)));
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= cols; ++i) {
+      float s = static_cast<float>(i) / static_cast<float>(cols);
+      float t = static_cast<float>(j) / static_cast<float>(rows);
+      SDL_FPoint tex{uv.u0 + (uv.u1 - uv.u0) * s, uv.v0 + (uv.v1 - uv.v0) * t};
+      v.push_back(SDL_Vertex{At(quad, s, t), color, tex});
+    }
+  std::vector<int> indices;
+  indices.reserve(static_cast<size_t>(cols * rows * 6));
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < cols; ++i) {
+      int a = j * (cols + 1) + i, b = a + cols + 1;  // b is the row above a
+      indices.insert(indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+  SDL_RenderGeometry(r, texture, v.data(), static_cast<int>(v.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
 void Geometry(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color color, UvRect uv) {
+  int tw = 0, th = 0;
+  if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
+    float across = std::max({Length(quad[0], quad[3]), Length(quad[1], quad[2]),
+                             std::abs(uv.u1 - uv.u0) * static_cast<float>(tw)});
+    float up = std::max({Length(quad[0], quad[1]), Length(quad[3], quad[2]),
+                         std::abs(uv.v1 - uv.v0) * static_cast<float>(th)});
+    int cols = std::clamp(static_cast<int>(std::ceil(across / kMaxPiece)), 1, 64);
+    int rows = std::clamp(static_cast<int>(std::ceil(up / kMaxPiece)), 1, 64);
+    if (cols > 1 || rows > 1) return Pieces(r, quad, texture, color, uv, cols, rows);
+  }
   SDL_Vertex v[4];
   const SDL_FPoint tex[4] = {{uv.u0, uv.v0}, {uv.u0, uv.v1}, {uv.u1, uv.v1}, {uv.u1, uv.v0}};
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{quad[i], color, tex[i]};

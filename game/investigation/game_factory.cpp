@@ -16,8 +16,11 @@
 #include "game/investigation/window_chat.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
+#include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/sprite_helpers.h"
+#include "game/shell/store/store_hp_item.h"
+#include "game/shell/store/store_panels.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_manager.h"
 #include "game/shell/window_store.h"
@@ -341,11 +344,40 @@ Window_Store* OpenStore() {
       WindowManager::Instance()->FindWindow(WindowName::Window_Store));
 }
 
-void Spot(float x, float y, const char* name, GameFactory::Action then) {
-  if (Guide* guide = Guide::Instance())
-    guide->InitClick(x, y, 60, name, std::move(then), 0);
-  else
+engine::GameObject* Shown(engine::GameObject* o) {
+  return o && o->activeInHierarchy() ? o : nullptr;
+}
+
+engine::GameObject* HudHpCounter() {
+  WindowBase* hud = WindowManager::Instance()->FindWindow(WindowName::Window_Common);
+  return hud && hud->IsOpen ? Shown(hud->gameObject()->FindChild("Counters/HP")) : nullptr;
+}
+
+engine::GameObject* StoreGuideItem() {
+  Window_Store* store = OpenStore();
+  if (!store || !store->IsOpen || !store->m_BuyHPPanel) return nullptr;
+  auto* panel = store->m_BuyHPPanel->GetComponent<StoreHpPanel>();
+  return panel && panel->m_GuideFreeItem ? Shown(panel->m_GuideFreeItem->gameObject()) : nullptr;
+}
+
+engine::GameObject* StoreCloseButton() {
+  Window_Store* store = OpenStore();
+  return store && store->IsOpen ? Shown(store->gameObject()->FindChild("Panel/CloseBtn")) : nullptr;
+}
+
+// A spot of radius 60 on the element that the step's tap must reach (its
+// GuideStep tag is in the layout); without it, at the step's own point.
+void Spot(engine::GameObject* element, float x, float y, const char* name,
+          GameFactory::Action then) {
+  Guide* guide = Guide::Instance();
+  if (!guide) {
     engine::Debug::LogError(std::string("no tutorial spotlight for ") + name);
+    return;
+  }
+  if (element)
+    guide->InitClick(element->transform(), 60, name, std::move(then));
+  else
+    guide->InitClick(x, y, 60, name, std::move(then), 0);
 }
 
 }  // namespace
@@ -360,21 +392,23 @@ void GameFactory::ShowGuideHP() {
       "S5001",
       [](const std::string&) {
         const bool analyze = Window_Analyze::IsShown();
-        Spot(analyze ? -356.f : -478.2278f, analyze ? 283.f : 283.3781f, "S5001", [] {
-          StartChat(
-              "S5002",
-              [](const std::string&) {
-                if (Window_Store* store = OpenStore()) store->SetGuideBuyFree();
-                Spot(67, 0, "S5002", [] {
-                  Spot(0, -105, "S5003", [] {
-                    if (Window_Store* store = OpenStore()) store->BackSetGuideBuyFree();
-                    GameDataManager::SaveSetting("ShowGuideHP", "1");
-                    StartChat("S5003", nullptr, true);
-                  });
-                });
-              },
-              true);
-        });
+        // The stamina counter, which opens the store.
+        Spot(HudHpCounter(), analyze ? -356.f : -478.2278f, analyze ? 283.f : 283.3781f, "S5001",
+             [] {
+               StartChat(
+                   "S5002",
+                   [](const std::string&) {
+                     if (Window_Store* store = OpenStore()) store->SetGuideBuyFree();
+                     Spot(StoreGuideItem(), 67, 0, "S5002", [] {
+                       Spot(StoreCloseButton(), 0, -105, "S5003", [] {
+                         if (Window_Store* store = OpenStore()) store->BackSetGuideBuyFree();
+                         GameDataManager::SaveSetting("ShowGuideHP", "1");
+                         StartChat("S5003", nullptr, true);
+                       });
+                     });
+                   },
+                   true);
+             });
       },
       true);
 }
@@ -387,6 +421,22 @@ bool GameFactory::GuideHPMayShow() {
   auto* data = GameDataManager::InstanceIfMade();
   if (data && data->isCaseBackGame) return false;
   return !shown(WindowName::Window_Chat) && !shown(WindowName::Window_CloseCase);
+}
+
+void GameFactory::UnLockPanelByReasonID(const std::string& ReasonID) {
+  if (ReasonID != "R1114") return;
+  MissionManager* manager = MissionManager::Instance();
+  PanelBase* panel = manager ? manager->GetPanelByName("MainPanel") : nullptr;
+  if (panel) panel->gameObject()->SendMessage("ShowStTip", "0");
+}
+
+void GameFactory::ShowCompeteAnalyze(const std::string& clueID) {
+  Window_Analyze* window = Window_Analyze::OpenWindow();
+  if (!window) return;
+  window->OpenType(1);
+  const auto clues = GameDataManager::Instance().GetMissionClues();
+  for (size_t i = 0; i < clues.size(); ++i)
+    if (clues[i] && clues[i]->ID == clueID) window->SetSelAnalyzeItem(static_cast<int>(i));
 }
 
 void GameFactory::ChangeImageSprite(const std::string& abName, engine::Image* srcImage,

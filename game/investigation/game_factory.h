@@ -63,6 +63,11 @@ class GameFactory {
   static void ShowGuideHP();
   // No dialogue or accusation window stands in the way of that tutorial.
   static bool GuideHPMayShow();
+  // A reason that opens part of a case: "R1114" shows case 1's first stage
+  // marker on its main panel.
+  static void UnLockPanelByReasonID(const std::string& ReasonID);
+  // The investigation window on its clue tab with that clue selected.
+  static void ShowCompeteAnalyze(const std::string& clueID);
   static void ChangeImageSprite(const std::string& abName, engine::Image* srcImage,
                                 const std::string& AB_SpriteName);
   // The game's page in the channel's store / the maker's page of its games,

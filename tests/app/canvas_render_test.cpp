@@ -308,3 +308,33 @@ TEST_F(CanvasRenderTest, DrawingsFromTheBundleBuilderKeepTheirTransparency) {
 }
 
 }  // namespace
+
+namespace {
+
+// A large picture drawn over the whole screen: it once crashed the software
+// renderer, and it is now drawn in pieces that must meet without a seam (a
+// gap or a doubly blended line shows in a half-transparent picture).
+TEST_F(CanvasRenderTest, AScreenSizedPictureDrawsWholeAndWithoutSeams) {
+  engine::Application::Facts().screenWidth = 1280;
+  engine::Application::Facts().screenHeight = 720;
+  const int w = 1136, h = 640;
+  std::vector<uint32_t> pixels(w * h, 0x2F6F7380u);
+  auto sprite = engine::Sprite::Make("backdrop", {w, h});
+  sprite->png = app::EncodePng(w, h, pixels);
+  Paint(Box("Back", canvas_, 1, 0, 1278, 720), Color(1, 1, 1))->set_sprite(sprite);
+  Frames(1);
+  auto px = app::RenderOffscreen(1280, 720);
+  ASSERT_TRUE(px);
+  const Rgba half{0x18, 0x38, 0x3A, 255};  // over the black clear colour
+  int off = 0;
+  for (int y = 0; y < 720; ++y)
+    for (int x = 1; x < 1279; ++x) {
+      Rgba c = Split(px->At(x, y));
+      if (std::abs(c.r - half.r) > 3 || std::abs(c.g - half.g) > 3 || std::abs(c.b - half.b) > 3)
+        ++off;
+    }
+  EXPECT_EQ(off, 0) << "pixels off the picture's colour";
+  ExpectColour(*px, 0, 360, {0, 0, 0, 255}, "left of it");
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/text_tweener.h"
 #include "game/investigation/game_factory.h"
+#include "game/shell/ui_root.h"
 #include "game/shell/widgets/chat_role.h"
 #include "game/state/language_manager.h"
 
@@ -263,6 +264,25 @@ TEST_F(WindowChatTest, AParagraphStartedFromTheEndOfAnotherPlaysInTheSameWindow)
   EXPECT_TRUE(lines.size() == 1u) << "starting a paragraph drops the line follower";
   TapToEnd();
   EXPECT_EQ(LeftRole(), "") << "the end clears the left slot";
+}
+
+TEST_F(WindowChatTest, ALineWithAShakeCodeShakesTheScreen) {
+  auto shakenWithin = [this](const std::string& line) {
+    Paragraph("S9080", {line});
+    GameFactory::StartChat("S9080", nullptr, false);
+    bool moved = false;
+    for (int i = 0; i < 20; ++i) {
+      Frames(1);
+      moved = moved || root().m_RegionResolutionTran->anchoredPosition().x != 0;
+    }
+    TapToEnd();
+    Seconds(1);
+    return moved;
+  };
+  ASSERT_FALSE(LanguageManager::Instance().GetChatShakeType("C6003_1").empty());
+  ASSERT_TRUE(LanguageManager::Instance().GetChatShakeType("C6003_2").empty());
+  EXPECT_FALSE(shakenWithin("C6003_2"));
+  EXPECT_TRUE(shakenWithin("C6003_1"));
 }
 
 TEST_F(WindowChatTest, StartingAParagraphOverARunningOneSkipsTheFirstOnesEndRules) {

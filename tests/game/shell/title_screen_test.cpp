@@ -23,6 +23,8 @@
 #include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
+#include "platform/interstitial_ad.h"
+#include "sdk/ad_manager.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -53,6 +55,20 @@ TEST_F(TitleScreenTest, FiftyTapsOpenNothingInAReleaseBuild) {
   Title()->Btn_DebugTest();
   EXPECT_EQ(GameDataManager::LastMission(), last);
   EXPECT_FALSE(GameDataManager::IsDebugTest);
+}
+
+TEST_F(TitleScreenTest, TheInterstitialTestButtonShowsOneOnlyWhenReady) {
+  Window_Start::DeveloperBuild() = true;
+  BootToTitle();
+  ASSERT_TRUE(AdManager::IsInit());
+  auto& ad = platform::InterstitialAd::Get();
+  ad.SetReady(false);
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(ad.ShownCount(), 0);
+  ad.SetReady(true);
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(ad.ShownCount(), 1);
+  EXPECT_EQ(CountLogs("Btn_ShowInterAd: closed"), 1);
 }
 
 TEST_F(TitleScreenTest, TheFiftiethTapOpensTheDeveloperPanelInADeveloperBuild) {
