@@ -11,10 +11,11 @@ namespace {
 class ScreenLayoutsTest : public ScreenTest {};
 
 TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
-  for (const char* name : {"Window_CW", "Window_Common", "Window_AlreadyBuyTip", "Window_UnLockTip",
-                           "Window_M4UnlockTip", "Window_M5UnlockTip", "Window_M6UnlockTip",
-                           "Window_M7UnlockTip", "Window_M8UnlockTip", "Window_M9UnlockTip",
-                           "Window_M10UnlockTip", "Window_Store", "Window_Analyze"}) {
+  for (const char* name :
+       {"Window_CW", "Window_Common", "Window_AlreadyBuyTip", "Window_UnLockTip",
+        "Window_M4UnlockTip", "Window_M5UnlockTip", "Window_M6UnlockTip", "Window_M7UnlockTip",
+        "Window_M8UnlockTip", "Window_M9UnlockTip", "Window_M10UnlockTip", "Window_Store",
+        "Window_Analyze", "Window_Start", "LogoTransition", "CnTxtTransition"}) {
     SCOPED_TRACE(name);
     auto layout = LoadLayout("prefabs", name);
     ASSERT_NE(layout, nullptr);
