@@ -327,7 +327,8 @@ void AnalyzeItem::CompleteAnalyze() {
   if (!chat) return;
   chat->StartChat(replace, id, [self](const std::string&) {
     if (!self || GameDataManager::GetGuideData("AskButton", false)) return;
-    if (auto* guide = Guide::Instance(); guide && self->m_AskBtn)
+    if (auto* guide = Guide::Instance();
+        guide && self->m_AskBtn && self->m_AskBtn->activeInHierarchy())
       guide->InitClick(self->m_AskBtn->transform(), 60, "AskButton", nullptr);
   });
 }

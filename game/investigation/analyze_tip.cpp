@@ -91,5 +91,5 @@ void AnalyzeTip::Btn_GoView() {
   if (m_ShowBtnTweener) m_ShowBtnTweener->Pause();
   if (auto* rect = engine::RectTransform::Of(gameObject()))
     engine::DOAnchorPosY(rect, kHiddenY, 0.25);
-  if (m_clue) GameFactory::ShowCompeteAnalyze(m_clue);
+  if (m_clue) GameFactory::ShowCompeteAnalyze(m_clue->ID);
 }

@@ -5,7 +5,6 @@
 // may be closed, the stamina tutorial, the store links and two UI helpers.
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/vector_math.h"
@@ -15,7 +14,6 @@ class Image;
 class Transform;
 }  // namespace engine
 class Window_Chat;
-struct Clue;
 
 class GameFactory {
  public:
@@ -39,10 +37,6 @@ class GameFactory {
   static void AddClue(const std::string& clueId, bool isSave);
   // Case 7's closing line of clues 1718 and 1719, once both are done and seen.
   static void M7ShowChat();
-  // Opens the investigation window on the clue tab with that clue selected.
-  static void ShowCompeteAnalyze(const std::shared_ptr<Clue>& clue);
-  // What a reason granted by questioning opens in the case.
-  static void UnLockPanelByReasonID(const std::string& ReasonID);
 
   // ---- Ads ----
   static void ShowRewardAd(std::function<void(bool)> callBack);

@@ -12,6 +12,7 @@
 #include "game/investigation/role_panel.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
+#include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/widgets/extension.h"
 #include "game/shell/window_common.h"
@@ -29,6 +30,13 @@ bool Analysed(const std::string& id) {
 }
 bool Now(MissionName m) {
   return GameDataManager::IsNowMission(m);
+}
+// A spot only where the tap can go through: a spot on a hidden or untagged
+// element would hold the screen for good.
+bool Tappable(engine::GameObject* target, const std::string& step) {
+  if (!target || !target->activeInHierarchy()) return false;
+  auto* tag = target->GetComponent<GuideStep>();
+  return tag && tag->IsHaveStep(step);
 }
 }  // namespace
 
@@ -192,7 +200,8 @@ void Window_Analyze::OpenGuide() {
       engine::GameObject* start = self && self->m_AnalyzePanel
                                       ? self->m_AnalyzePanel->FindChild("AnalyzeingObj/AnalyzeBtn")
                                       : nullptr;
-      if (!g || !start) return;
+      // The clue may be past its analysis by now: no spot on a hidden button.
+      if (!g || !Tappable(start, "AnalyzeBtn")) return;
       g->InitClick(start->transform(), "AnalyzeBtn", [self] {
         NotificationCenter::Instance().DoNotificationCenter(NotificationName::PauseAnalyze);
         GameFactory::StartChat(
@@ -207,7 +216,7 @@ void Window_Analyze::OpenGuide() {
                 NotificationCenter::Instance().DoNotificationCenter(
                     NotificationName::ResumeAnalyze);
               };
-              if (!g2 || !speed) {
+              if (!g2 || !Tappable(speed, "AnalyzeBtn")) {
                 resume();
                 return;
               }
@@ -233,9 +242,20 @@ void Window_Analyze::StartCloseBeat() {
   auto& data = GameDataManager::Instance();
   if (Now(MissionName::Mission1)) {
     if (!Watched("S6004")) {
-      // Case 1's street then shows its next stage marker; that panel is not
-      // part of this build yet.
-      GameFactory::StartChat("S6004", nullptr, true);
+      GameFactory::StartChat(
+          "S6004",
+          [](const std::string&) {
+            // The street shows its third stage marker and the tutorial points
+            // at it. The case's panels live above this layer: by message.
+            MissionManager* manager = MissionManager::Instance();
+            PanelBase* panel = manager ? manager->GetPanelByName("MainPanel") : nullptr;
+            if (!panel) return;
+            panel->gameObject()->SendMessage("ShowStTip", "2");
+            engine::GameObject* stage = panel->gameObject()->FindChild("St2");
+            if (Guide* guide = Guide::Instance(); guide && Tappable(stage, "guide12"))
+              guide->InitClick(stage->transform(), 60, "guide12", nullptr);
+          },
+          true);
     } else if (!Watched("S6116")) {
       GameFactory::StartChat(
           "S6116",
