@@ -166,6 +166,23 @@ TEST_F(WindowAnalyzeTest, TheFirstCaseTutorialWalksTheWindowsStepsInOrder) {
   EXPECT_FALSE(ChatOpen());
 }
 
+TEST_F(WindowAnalyzeTest, TheTutorialPutsNoSpotOnAStartButtonThatIsHidden) {
+  // The first clue was analysed before its tutorial step came: the step
+  // ends at the entry instead of holding the screen on a hidden button.
+  GameDataManager::m_GuideDic.Set("ClueItem", "0");
+  GameDataManager::m_GuideDic.Set("AnalyzeBtn", "0");
+  Grant({.id = "C9250", .analyzeTime = 60, .analyzeHp = "0"})->StateAnalyze = 1;
+  Guide* guide = Guide::Instance();
+  OpenClues();
+  ASSERT_TRUE(guide->gameObject()->activeInHierarchy());
+  EXPECT_EQ(guide->m_GuideName, "ClueItem");
+  Select("C9250");
+  guide->Complete();
+  EXPECT_FALSE(Item()->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(guide->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(ChatOpen());
+}
+
 TEST_F(WindowAnalyzeTest, ClosingInCaseTwoPlaysTheAnalysisBeatOnceThenTheMapBeat) {
   GameDataManager::set_LastMission(1);
   Grant({.id = "1216"})->StateAnalyze = 1;
