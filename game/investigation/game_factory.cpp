@@ -431,12 +431,8 @@ void GameFactory::UnLockPanelByReasonID(const std::string& ReasonID) {
 }
 
 void GameFactory::ShowCompeteAnalyze(const std::string& clueID) {
-  Window_Analyze* window = Window_Analyze::OpenWindow();
-  if (!window) return;
-  window->OpenType(1);
-  const auto clues = GameDataManager::Instance().GetMissionClues();
-  for (size_t i = 0; i < clues.size(); ++i)
-    if (clues[i] && clues[i]->ID == clueID) window->SetSelAnalyzeItem(static_cast<int>(i));
+  // The list is sorted, so the clue is found by its id, not its position.
+  Window_Analyze::ShowCompeteAnalyze(GameDataManager::Instance().GetMissionClue(clueID));
 }
 
 void GameFactory::ChangeImageSprite(const std::string& abName, engine::Image* srcImage,

@@ -1,4 +1,5 @@
 // Fills what the shell's screens ask of the investigation.
+#include "game/investigation/analyze_tip.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/window_analyze.h"
 #include "game/shell/investigation_hooks.h"
@@ -21,6 +22,7 @@ struct Installer {
     };
     h.CloseAnalyze = [] { Window_Analyze::CloseWindow_Analyze(); };
     h.IsAnalyzeOpen = [] { return Window_Analyze::IsShown(); };
+    h.ShowAnalyzeTip = [](const std::string& clueID) { AnalyzeTip::ShowTipFor(clueID); };
     h.StartChat = [](const std::string& id, InvestigationHooks::ChatEnd end, bool isSave) {
       GameFactory::StartChat(id, std::move(end), isSave);
     };

@@ -32,6 +32,8 @@ struct InvestigationHooks {
   std::function<void()> OpenAnalyzeFirstItem;
   std::function<void()> CloseAnalyze;
   std::function<bool()> IsAnalyzeOpen;
+  // The toast of a finished analysis, by clue id.
+  std::function<void(const std::string& clueID)> ShowAnalyzeTip;
   // The low-stamina tutorial, and whether no dialogue or accusation window
   // stands in its way.
   std::function<void()> ShowGuideHP;

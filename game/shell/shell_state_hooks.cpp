@@ -40,9 +40,7 @@ void ShellStateHooks::AnalyzeOk(const std::string& clueID) {
 }
 
 void ShellStateHooks::AnalyzeTip(const std::string& clueID) {
-  engine::Debug::LogWarning("analysis of " + clueID +
-                            " finished: its toast belongs to the investigation screens, not built "
-                            "yet");
+  if (Investigation().ShowAnalyzeTip) Investigation().ShowAnalyzeTip(clueID);
 }
 
 void ShellStateHooks::PlaySound(const std::string& name) {

@@ -1,10 +1,14 @@
 // What the shell answers when the state store reaches up: failures go to the
 // crash report (a handled exception in the log until there is a reporter),
-// and the steps that belong to screens not built yet say so.
+// and the toast and the stamina guide go to the investigation layer.
 #include "game/shell/shell_state_hooks.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/shell/investigation_hooks.h"
 #include "game/state/file_manager.h"
 #include "support/runtime_fixture.h"
 
@@ -33,21 +37,21 @@ TEST_F(ShellStateHooksTest, ASaveThatFailsItsCheckIsReportedAsAHandledException)
   EXPECT_EQ(CountLogs(engine::LogType::Exception, "AES_"), 1);
 }
 
-TEST_F(ShellStateHooksTest, StepsOfScreensNotBuiltYetSaySo) {
-  struct Case {
-    const char* what;
-    void (*call)();
-    const char* line;
-  };
-  const Case cases[] = {
-      {"analysis toast", [] { Hooks().AnalyzeTip("C1001"); }, "C1001"},
-  };
-  for (const auto& c : cases) {
-    int before = CountLogs(engine::LogType::Warning, "not built yet");
-    c.call();
-    EXPECT_EQ(CountLogs(engine::LogType::Warning, "not built yet") - before, 1) << c.what;
-    EXPECT_GE(CountLogs(engine::LogType::Warning, c.line), 1) << c.what;
-  }
+TEST_F(ShellStateHooksTest, TheToastAndTheStaminaGuideReachTheInvestigationLayer) {
+  InvestigationHooks saved = Investigation();
+  std::vector<std::string> calls;
+  Investigation().ShowAnalyzeTip = [&](const std::string& id) { calls.push_back("tip " + id); };
+  Investigation().ShowGuideHP = [&] { calls.push_back("guide"); };
+  Hooks().AnalyzeTip("C1001");
+  Hooks().ShowGuideHP();
+  EXPECT_EQ(calls, (std::vector<std::string>{"tip C1001", "guide"}));
+  // Without the layer above nothing happens, and nothing fails.
+  Investigation().ShowAnalyzeTip = nullptr;
+  Investigation().ShowGuideHP = nullptr;
+  Hooks().AnalyzeTip("C1001");
+  Hooks().ShowGuideHP();
+  EXPECT_EQ(calls.size(), 2u);
+  Investigation() = saved;
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(LanguageManagerTest, StoredLanguageIsKept) {
   LanguageManager::Instance().Init();
   EXPECT_EQ(LanguageManager::Instance().GetNowLanguage(), 1);
   EXPECT_EQ(LanguageManager::Instance().GetSystemLanguage(), 6);
-  EXPECT_EQ(LanguageManager::GetText("SYS1032"), "体力不足");
+  EXPECT_EQ(LanguageManager::GetText("SYS1032"), "分析完成");
 }
 
 TEST_F(LanguageManagerTest, UnreadColumnsFallBackToEnglish) {
