@@ -22,7 +22,8 @@ void DevelopeManager::InitAuto() {
 
 namespace {
 engine::Routine WaitForInit() {
-  co_await engine::WaitUntil([] { return DevelopeManager::canInit; });
+  auto ready = [] { return DevelopeManager::canInit; };
+  co_await engine::WaitUntil(ready);
 }
 }  // namespace
 
