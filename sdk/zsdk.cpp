@@ -96,7 +96,7 @@ void ZSDK::Init() {
   engine::Screen::set_sleepTimeout(engine::Screen::NeverSleep);
   GetServerTime();
   AnalyzeInit::Init();
-  AdManager::Init();
+  AdManager::Create();
   Zelkor::Core::TimeMgr::Instance();
   Z_SDK::EventCenter::AddEvent(this, Z_SDK::EventCenterName::PlayVideoName,
                                Z_SDK::EventAction(this, &ZSDK::OnPlayVideoName));

@@ -12,6 +12,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
 #include "sdk/native_call_back.h"
+#include "sdk/top_on_ad.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   InstallShellStateHooks();
   // The Java layer's replies have their receiver before the first scene.
   NativeCallBack::Create();
+  // The ad network is registered before the first scene; it starts with
+  // the SDK layer.
+  TopOnRegister::Register();
 
   std::string path = options.content_folder + "/" + kFirstScenePath;
   auto layout = engine::Layout::Load(path, &error);

@@ -12,7 +12,7 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
-#include "platform/rewarded_video.h"
+#include "platform/ad_sdk.h"
 #include "sdk/ad_manager.h"
 #include "sdk/sdk_statics_reset.h"
 #include "services/authentication_flow.h"
@@ -33,5 +33,5 @@ void ResetGameGlobalsForTests() {
   Window_Start::DeveloperBuild() = Window_Start::BuiltAsDeveloperBuild();
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
-  platform::RewardedVideo::Get().Reset();
+  platform::AdSdk::Get().Reset();
 }

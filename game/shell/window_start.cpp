@@ -34,6 +34,7 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/mission_name.h"
+#include "sdk/ad_manager.h"
 #include "sdk/game_analysis.h"
 #include "services/authentication_flow.h"
 
@@ -420,8 +421,9 @@ void Window_Start::Btn_ClearData() {
 
 void Window_Start::Btn_ShowInterAd() {
   if (!DeveloperBuild()) return;
-  // The ad facade is not part of this build: no interstitial is ever ready.
-  engine::Debug::Log("Btn_ShowInterAd: no interstitial is ready");
+  if (AdManager::IsInterAdOk(AdManager::kAutoAdType))
+    AdManager::ShowInterstitialAd([] { engine::Debug::Log("Btn_ShowInterAd: closed"); },
+                                  AdManager::kAutoAdType);
 }
 
 void Window_Start::Btn_OpenAge() {

@@ -10,8 +10,9 @@
 #include "game/shell/window_cw.h"
 #include "game/shell/window_store.h"
 #include "game/state/language_manager.h"
-#include "platform/rewarded_video.h"
+#include "platform/ad_sdk.h"
 #include "screen_fixture.h"
+#include "sdk/ad_manager.h"
 
 namespace shell_testing {
 namespace {
@@ -32,6 +33,11 @@ class MessageBoxTest : public ScreenTest {
   std::string Content(Window_CW* b) { return b->m_CWContent->text(); }
   bool OkLayout(Window_CW* b) { return b->m_CWOkGo->activeSelf() && !b->m_CWYNGo->activeSelf(); }
   bool YesNoLayout(Window_CW* b) { return !b->m_CWOkGo->activeSelf() && b->m_CWYNGo->activeSelf(); }
+  // The ad SDK reports from its own thread; the results run the next frame.
+  void VideoDone() {
+    platform::AdSdk::Get().WaitIdle();
+    Frames(1);
+  }
 };
 
 struct PresetCase {
@@ -232,33 +238,37 @@ TEST_F(MessageBoxTest, CongratulationOpensTheRatingPageThenTheTitleThenTheCaller
 }
 
 TEST_F(MessageBoxTest, RewardSteps) {
+  ASSERT_TRUE(StepUntil([] { return AdManager::IsRewardAdOk(); }, 5));
   GameDataManager::set_Gold(3);
   // No video is ready: the toast says so and nothing is granted.
-  platform::RewardedVideo::Get().SetReady(false);
+  platform::AdSdk::Get().SetReady(false);
   Window_CW* box = Box();
   box->ShowADConfirm(9);
   box->Btn_CWYes();
+  VideoDone();
   EXPECT_EQ(GameDataManager::Gold(), 3);
   EXPECT_EQ(GameDataManager::AdCount(), 0);
   EXPECT_EQ(UIRoot::Instance()->m_FloatingText->text(), T("SYS1110"));
 
   // A video closed early grants nothing either.
-  platform::RewardedVideo::Get().SetReady(true);
-  platform::RewardedVideo::Get().SetOutcome(platform::VideoOutcome::ClosedEarly);
+  platform::AdSdk::Get().SetReady(true);
+  platform::AdSdk::Get().SetOutcome(platform::VideoOutcome::ClosedEarly);
   Box()->ShowADConfirm(9);
   box->Btn_CWYes();
-  EXPECT_EQ(platform::RewardedVideo::Get().ShownCount(), 1);
+  VideoDone();
+  EXPECT_EQ(platform::AdSdk::Get().ShownCount(platform::AdKind::Rewarded), 1);
   EXPECT_EQ(GameDataManager::Gold(), 3);
   EXPECT_EQ(GameDataManager::AdCount(), 0);
 
   // Watched to its end: the gold, one more video on the hourly counter, the
   // store's gold label and the toast.
-  platform::RewardedVideo::Get().SetOutcome(platform::VideoOutcome::Rewarded);
+  platform::AdSdk::Get().SetOutcome(platform::VideoOutcome::Rewarded);
   Window_Store* store = Window_Store::OpenWindow();
   ASSERT_NE(store, nullptr);
   store->m_GoldCount->set_text("stale");
   Box()->ShowADConfirm(9);
   box->Btn_CWYes();
+  VideoDone();
   EXPECT_EQ(GameDataManager::Gold(), 12);
   EXPECT_EQ(GameDataManager::AdCount(), 1);
   EXPECT_EQ(store->m_GoldCount->text(), "12");

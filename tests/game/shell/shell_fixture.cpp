@@ -22,8 +22,8 @@
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "game/state/tip_manager.h"
+#include "platform/ad_sdk.h"
 #include "platform/java_layer.h"
-#include "platform/rewarded_video.h"
 #include "sdk/ad_manager.h"
 #include "services/authentication_flow.h"
 

@@ -17,6 +17,7 @@
 #include "game/shell/window_setting.h"
 #include "game/shell/window_store.h"
 #include "game/state/setting_keys.h"
+#include "platform/ad_sdk.h"
 #include "platform/java_layer.h"
 #include "sdk/ad_manager.h"
 #include "sdk/zsdk.h"
@@ -216,11 +217,16 @@ TEST_F(SmallWindowsTest, EndPagesOpenAtTheirPageOrScrollThroughAll) {
 }
 
 TEST_F(SmallWindowsTest, EndPanelVideoReplaysTheRewardStepFromBefore) {
+  VideosLoaded();
   int steps = 0;
   AdManager::ShowRewardAdConfig([&](bool ok) { steps += ok; });
+  platform::AdSdk::Get().WaitIdle();
+  Frames(1);
   engine::GameObject* o = engine::GameObject::Create("EndPanel");
   auto* panel = o->AddComponent<EndPanel>();
   panel->Btn_LockVideo();
+  platform::AdSdk::Get().WaitIdle();
+  Frames(1);
   EXPECT_EQ(steps, 2);
 }
 

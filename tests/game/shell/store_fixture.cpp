@@ -2,6 +2,7 @@
 
 #include "game/shell/store/store_item_table.h"
 #include "game/shell/window_manager.h"
+#include "sdk/ad_manager.h"
 
 namespace shell_testing {
 
@@ -43,6 +44,10 @@ std::string Fmt(const std::string& id, int a, int b) {
 void StoreTest::SetUp() {
   StoreItemTable::ResetForTests();
   ScreenTest::SetUp();
+}
+
+void StoreTest::VideosLoaded() {
+  ASSERT_TRUE(StepUntil([] { return AdManager::IsRewardAdOk(); }, 5));
 }
 
 void StoreTest::TearDown() {

@@ -12,7 +12,7 @@
 #include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
 #include "game/state/language_manager.h"
-#include "platform/rewarded_video.h"
+#include "platform/ad_sdk.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -40,9 +40,19 @@ class StoreTest : public ScreenTest {
     item->Open();
     return item;
   }
-  static void Tap(StoreItemBase* item) {
+  // Taps the entry, then lets a video it started report back (the ad SDK
+  // calls back on its own thread; the results run the next frame).
+  void Tap(StoreItemBase* item) {
     item->gameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    VideoDone();
   }
+  void VideoDone() {
+    video().WaitIdle();
+    Frames(1);
+  }
+  // The ad SDK's rewarded placement starts loading 1 s after the SDK layer
+  // starts; steps until a video is ready.
+  void VideosLoaded();
   static std::string TextOf(StoreItemBase* item, const std::string& path);
   static bool Shown(StoreItemBase* item) { return item->gameObject()->activeSelf(); }
 
@@ -53,7 +63,7 @@ class StoreTest : public ScreenTest {
   static std::string Toast();
   static void ClearToast();
 
-  platform::RewardedVideo& video() { return platform::RewardedVideo::Get(); }
+  platform::AdSdk& video() { return platform::AdSdk::Get(); }
 
  private:
   engine::GameObject* NewEntryObject(int id, bool offer);

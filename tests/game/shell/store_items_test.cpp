@@ -39,6 +39,7 @@ struct VideoCase {
 };
 
 TEST_F(StoreItemsTest, VideosPerRewardAndTheCountersTheyRaise) {
+  VideosLoaded();
   auto tip = [](StoreItemsTest& t) -> StoreItemBase* { return t.MakeEntry<StoreTipItem>(-1); };
   const std::vector<VideoCase> cases = {
       {"hints", engine::RuntimePlatform::Android, tip, 2, [] { return GameDataManager::TipNum(); },
@@ -78,12 +79,13 @@ TEST_F(StoreItemsTest, VideosPerRewardAndTheCountersTheyRaise) {
       else
         EXPECT_EQ(OpenBox(), nullptr);
     }
-    EXPECT_EQ(video().ShownCount(), 2 * c.videosPerReward);
-    video().Reset();
+    EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 2 * c.videosPerReward);
+    video().ClearShows();
   }
 }
 
 TEST_F(StoreItemsTest, StaminaVideoGrantsEveryTimeOnTheSixHourCounter) {
+  VideosLoaded();
   // Above the stamina maximum, so the stamina clock stays out of it.
   GameDataManager::set_HP(100);
   StoreHpItem* item = MakeEntry<StoreHpItem>(-2);
@@ -98,6 +100,7 @@ TEST_F(StoreItemsTest, StaminaVideoGrantsEveryTimeOnTheSixHourCounter) {
 }
 
 TEST_F(StoreItemsTest, TheLastSixHourVideoThenTheLimitBoxForGoldAndStamina) {
+  VideosLoaded();
   SetNow(2'000'000);
   GameDataManager::set_Gold(0);
   GameDataManager::set_AdCount2(GameDataManager::AdMaxCount1 - 1);
@@ -119,10 +122,11 @@ TEST_F(StoreItemsTest, TheLastSixHourVideoThenTheLimitBoxForGoldAndStamina) {
     EXPECT_EQ(GameDataManager::Gold(), 1);
     EXPECT_EQ(GameDataManager::HP(), hpBefore);
   }
-  EXPECT_EQ(video().ShownCount(), 1);
+  EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 1);
 }
 
 TEST_F(StoreItemsTest, NoVideoReadyOrClosedEarlyCountsAndGrantsNothing) {
+  VideosLoaded();
   GameDataManager::set_TipNum(0);
   StoreTipItem* tip = MakeEntry<StoreTipItem>(-1);
   StoreHpItem* hp = MakeEntry<StoreHpItem>(-2);
@@ -133,13 +137,13 @@ TEST_F(StoreItemsTest, NoVideoReadyOrClosedEarlyCountsAndGrantsNothing) {
   Tap(tip);
   Tap(hp);
   EXPECT_EQ(Toast(), T("SYS1110"));
-  EXPECT_EQ(video().ShownCount(), 0);
+  EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 0);
 
   video().SetReady(true);
   video().SetOutcome(platform::VideoOutcome::ClosedEarly);
   Tap(tip);
   Tap(hp);
-  EXPECT_EQ(video().ShownCount(), 2);
+  EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 2);
   EXPECT_EQ(GameDataManager::AdCount(), 0);
   EXPECT_EQ(GameDataManager::AdCount2(), 0);
   EXPECT_EQ(GameDataManager::TipNum(), 0);
@@ -159,7 +163,7 @@ TEST_F(StoreItemsTest, HourlyCounterAtItsMaximumShowsTheHourlyBox) {
     EXPECT_TRUE(box->isUpdateTimeForTests());
     EXPECT_FALSE(box->isUpdateTime2ForTests());
   }
-  EXPECT_EQ(video().ShownCount(), 0);
+  EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 0);
 }
 
 TEST_F(StoreItemsTest, DebugModeGrantsOneRewardPerTapWithoutVideos) {
@@ -185,7 +189,7 @@ TEST_F(StoreItemsTest, DebugModeGrantsOneRewardPerTapWithoutVideos) {
   EXPECT_EQ(GameDataManager::Gold(), 1);
   ASSERT_NE(OpenBox(), nullptr);
   EXPECT_TRUE(OpenBox()->isUpdateTime2ForTests());
-  EXPECT_EQ(video().ShownCount(), 0);
+  EXPECT_EQ(video().ShownCount(platform::AdKind::Rewarded), 0);
 }
 
 TEST_F(StoreItemsTest, LaunchOfferEndsFourHoursAfterTheInstall) {
@@ -422,6 +426,7 @@ TEST_F(StoreItemsTest, UnlimitedStaminaIsRefusedWithoutItsGold) {
 }
 
 TEST_F(StoreItemsTest, TicketCycleStartsAgainAfterARestart) {
+  VideosLoaded();
   // The videos still to watch live in memory only.
   StoreTicketsItem* item = MakeEntry<StoreTicketsItem>(-1);
   Tap(item);
@@ -433,6 +438,7 @@ TEST_F(StoreItemsTest, TicketCycleStartsAgainAfterARestart) {
 }
 
 TEST_F(StoreItemsTest, ARewardStepOutlivingItsEntryDoesNothing) {
+  VideosLoaded();
   GameDataManager::set_TipNum(0);
   video().SetHoldOpen(true);
   StoreTipItem* item = MakeEntry<StoreTipItem>(-1);
@@ -440,9 +446,11 @@ TEST_F(StoreItemsTest, ARewardStepOutlivingItsEntryDoesNothing) {
   ASSERT_TRUE(video().IsPlaying());
   engine::DestroyImmediate(item->gameObject());
   video().Finish();
+  VideoDone();
   // The kept step is played again by a later video without a step of its own.
   AdManager::ShowRewardAd2();
   video().Finish();
+  VideoDone();
   EXPECT_EQ(GameDataManager::AdCount(), 0);
   EXPECT_EQ(GameDataManager::TipNum(), 0);
 }

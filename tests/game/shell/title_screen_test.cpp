@@ -23,6 +23,8 @@
 #include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
+#include "platform/ad_sdk.h"
+#include "sdk/ad_manager.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -69,6 +71,17 @@ TEST_F(TitleScreenTest, TheFiftiethTapOpensTheDeveloperPanelInADeveloperBuild) {
   EXPECT_EQ(Title()->m_DebugText->text(), "调试模式已开启");
   Title()->Btn_DebugTest();
   EXPECT_EQ(Title()->m_DebugText->text(), "调试模式已关闭");
+}
+
+TEST_F(TitleScreenTest, TheInterstitialTestButtonShowsOneOnlyInADeveloperBuild) {
+  BootToTitle();
+  // The interstitial placement loads 2 s after the ads start.
+  ASSERT_TRUE(StepUntil([] { return AdManager::IsInterAdOk(AdManager::kAutoAdType); }, 5));
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(platform::AdSdk::Get().ShownCount(platform::AdKind::Interstitial), 0);
+  Window_Start::DeveloperBuild() = true;
+  Title()->Btn_ShowInterAd();
+  EXPECT_EQ(platform::AdSdk::Get().ShownCount(platform::AdKind::Interstitial), 1);
 }
 
 TEST_F(TitleScreenTest, DeveloperCaseNumbersOutsideZeroToNineAreIgnored) {
