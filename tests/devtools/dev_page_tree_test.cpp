@@ -31,7 +31,6 @@ std::shared_ptr<DevButtonDelegate> Button(const std::string& name, int* clicks =
 }  // namespace
 
 TEST_F(DevPanelTest, PathsShareTheirPagesAndEachPageStartsWithItsBackButton) {
-  DevGUIRenderer::Init();
   DevViewMaker::AddContent("A/B", Button("x"));
   DevViewMaker::AddContent("A/C", Button("y"));
 
@@ -59,7 +58,6 @@ TEST_F(DevPanelTest, PathsShareTheirPagesAndEachPageStartsWithItsBackButton) {
 }
 
 TEST_F(DevPanelTest, AnEntryThatIsNoPageStopsThePathWithTheReason) {
-  DevGUIRenderer::Init();
   DevViewMaker::AddContent("", Button("top"));
   DevViewMaker::AddContent("top", Button("x"));
   DevViewMaker::AddContent("A/返回", Button("y"));
@@ -77,7 +75,6 @@ TEST_F(DevPanelTest, AnEntryThatIsNoPageStopsThePathWithTheReason) {
 }
 
 TEST_F(DevPanelTest, APageHoldsOneRendererOnceButEqualNamesTwice) {
-  DevGUIRenderer::Init();
   auto same = Button("same");
   DevViewMaker::AddContent("P", same);
   DevViewMaker::AddContent("P", same);
@@ -120,7 +117,6 @@ class PrefixedRegister : public DevelopeButtonRegister {
 }  // namespace
 
 TEST_F(DevPanelTest, RegistrationHelpersPutTheirEntriesUnderTheirPrefix) {
-  DevGUIRenderer::Init();
   PrefixedRegister reg;
   reg.Init();
   auto tools = PageOf(*DevGUIRenderer::root, "Tools");

@@ -38,7 +38,6 @@ class DevPanelDrawingTest : public DevPanelTest {
 
 TEST_F(DevPanelDrawingTest, F1OpensThePanelAndItsButtonsRunWhenClicked) {
   int clicks = 0;
-  DevGUIRenderer::Init();
   DevViewMaker::AddContent("Cases", std::make_shared<DevButtonDelegate>("open", [&] { ++clicks; }));
   EXPECT_FALSE(DevGUIRenderer::IsOpen);
   engine::Input::PressKey(engine::KeyCode::F1);
@@ -67,7 +66,6 @@ TEST_F(DevPanelDrawingTest, F1OpensThePanelAndItsButtonsRunWhenClicked) {
 TEST_F(DevPanelDrawingTest, ANamedButtonFollowsItsFunctionAndAFieldReportsEachChange) {
   int n = 0;
   std::string typed;
-  DevGUIRenderer::Init();
   DevViewMaker::AddContent(
       "", std::make_shared<DevButtonDelegate>(
               "start", [&] { ++n; }, [&] { return "x/count " + std::to_string(n); }));
@@ -94,9 +92,8 @@ TEST_F(DevPanelDrawingTest, ANamedButtonFollowsItsFunctionAndAFieldReportsEachCh
 TEST_F(DevPanelDrawingTest, PortraitScreensScaleThePanelToTheirWidth) {
   SetScreen(320, 569);  // half the portrait design size
   int clicks = 0;
-  DevGUIRenderer::Init();
   DevViewMaker::AddContent("", std::make_shared<DevButtonDelegate>("b", [&] { ++clicks; }));
-  DevGUIRenderer::ToggleVisible(true);
+  DeveloperTools::TogglePanel();
   auto& root = *DevGUIRenderer::root;
   DevRect r = root.EntryRect(1);
   // Design (100, 100 + 85) is half that on this screen.
