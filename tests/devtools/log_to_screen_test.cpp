@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dev_fixture.h"
@@ -92,4 +95,22 @@ TEST_F(LogToScreenTest, CollectsTheProgramsLogAndTakesTheTopQuarter) {
   // Destroyed, it hears nothing more.
   engine::DestroyImmediate(console.gameObject());
   engine::Debug::LogWarning("after");  // must not reach a freed console
+}
+
+// Lines logged by worker threads while the console is read and then goes away.
+TEST_F(LogToScreenTest, LogToScreenThreadLinesFromWorkersWhileTheConsoleGoesAway) {
+  auto& console = Console();
+  std::atomic<bool> go{false};
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t)
+    workers.emplace_back([&go, t] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < 200; ++i) engine::Debug::Log("worker " + std::to_string(t));
+    });
+  go = true;
+  size_t seen = 0;
+  for (int i = 0; i < 50; ++i) seen = std::max(seen, console.VisibleEntries().size());
+  engine::DestroyImmediate(console.gameObject());
+  for (auto& w : workers) w.join();
+  EXPECT_LE(seen, 800u);
 }
