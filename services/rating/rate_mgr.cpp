@@ -27,7 +27,9 @@ void RateMgr::Start() {
   engine::Debug::Log("===RateMgr Init");
   engine::Ref<RateMgr> self(this);
   float passed = 0;
-  Zelkor::Core::TimeMgr::Instance()->ActionUpdate([self, passed](float dt) mutable {
+  auto* timers = Zelkor::Core::TimeMgr::Instance();
+  if (!timers) return;  // shutting down
+  timers->ActionUpdate([self, passed](float dt) mutable {
     passed += dt;
     if (passed <= 3) return false;
     try {
