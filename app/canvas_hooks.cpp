@@ -1,7 +1,9 @@
 #include "app/canvas_hooks.h"
 
+#include "app/dev_gui_pass.h"
 #include "app/offscreen.h"
 #include "engine/application.h"
+#include "engine/input.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
@@ -9,6 +11,9 @@
 namespace app {
 
 void FeedPointer(engine::Vector2f p, bool down) {
+  // The developer tools' panels take the pointer over them, except the end
+  // of a press the game already has.
+  if (FeedDevGuiPointer(p.x, p.y, down) && !engine::Input::GetMouseButton(0)) return;
   // The engine counts screen y from the bottom, as the original engine does.
   engine::Input::SetPointer({p.x, static_cast<float>(engine::Screen::height()) - p.y}, down);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/canvas_renderer.h"
+#include "app/dev_gui_pass.h"
 #include "app/font_library.h"
 #include "app/sdl_context.h"
 
@@ -42,6 +43,7 @@ SurfacePtr Render(int width, int height, std::string& error) {
   }
   SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
   CanvasRenderer(renderer.get(), FontLibrary::Shared()).Draw(width, height);
+  DrawDevGui(renderer.get(), true);
   SDL_RenderPresent(renderer.get());
   return surface;
 }

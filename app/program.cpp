@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/demo_scene.h"
+#include "app/dev_gui_pass.h"
 #include "app/font_library.h"
 #include "app/game_entry.h"
 #include "app/headless_runner.h"
@@ -70,6 +71,7 @@ int RunProgram(const ProgramOptions& options) {
     engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
   else
     engine::Runtime::Reset(std::make_unique<engine::SystemClock>());
+  InstallDevGui(options.font);
 
   // The game sees absolute folders, as the facts hold them.
   GameOptions game = options.game;

@@ -39,6 +39,12 @@ std::optional<engine::KeyCode> KeyFromSdl(SDL_Keycode key) {
       return K::LeftArrow;
     case SDLK_RIGHT:
       return K::RightArrow;
+    case SDLK_PERIOD:
+      return K::Period;
+    case SDLK_COMMA:
+      return K::Comma;
+    case SDLK_SLASH:
+      return K::Slash;
     default:
       return std::nullopt;
   }

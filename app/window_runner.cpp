@@ -7,6 +7,7 @@
 
 #include "app/canvas_hooks.h"
 #include "app/canvas_renderer.h"
+#include "app/dev_gui_pass.h"
 #include "app/font_library.h"
 #include "app/mixer_output.h"
 #include "app/sdl_context.h"
@@ -116,11 +117,15 @@ void WindowRunner::HandleEvents() {
         closed_ = true;
         break;
       case SDL_TEXTINPUT:
-        TypeIntoFocusedField(e.text.text);
+        if (!FeedDevGuiText(e.text.text)) TypeIntoFocusedField(e.text.text);
         break;
       case SDL_KEYDOWN:
-        // Editing keys go to a focused field first.
-        if (e.key.keysym.sym == SDLK_BACKSPACE && EraseInFocusedField()) break;
+        // Editing keys go to a focused field first, the developer tools' before the game's.
+        if (e.key.keysym.sym == SDLK_BACKSPACE && (FeedDevGuiBackspace() || EraseInFocusedField()))
+          break;
+        if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+            FeedDevGuiEnter())
+          break;
         if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
             !e.key.repeat && EndEditInFocusedField())
           break;
@@ -205,6 +210,7 @@ int WindowRunner::Run(const ProgramOptions& options) {
     for (; urls_seen < urls.size(); ++urls_seen) engine::Debug::Log("open URL: " + urls[urls_seen]);
 
     canvas.Draw(screen_w_, screen_h_);
+    DrawDevGui(renderer_, false);
     SDL_RenderPresent(renderer_);
     if (options.frames && frames >= *options.frames) break;
 

@@ -1,0 +1,22 @@
+#pragma once
+// Where the SDK's own pop-ups of feedback and rating go: onto the SDK pop-up
+// overlay, and its toasts. The overlay is the compliance flow's; until a
+// boot fills these hooks with it, a pop-up stays where it was made, is
+// destroyed on closing, and a toast is a log line.
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+struct SdkPopupHooks {
+  std::function<void(engine::GameObject* popup, bool mask)> AddChild;
+  std::function<void(engine::GameObject* popup)> RemoveChild;
+  std::function<void(const std::string& text)> ShowMsg;
+
+  static SdkPopupHooks& Get();
+  static void AddChild_(engine::GameObject* popup, bool mask);
+  static void RemoveChild_(engine::GameObject* popup);
+  static void ShowMsg_(const std::string& text);
+};
