@@ -71,8 +71,7 @@ void Test::Btn_HideBanner() {
 }
 
 void Test::ShowWeb(const std::string& Url) {
-  // The SDK's web view is the system browser here.
-  engine::Application::OpenURL(Url);
+  if (ZSDK* sdk = ZSDK::Instance()) sdk->ShowWeb(Url);
 }
 
 void Test::Btn_ShowInter() {

@@ -64,7 +64,10 @@ TEST_F(SdkTestHarnessTest, ButtonsReportTheirResults) {
   for (int i = -1; i <= 14; ++i)
     Z_SDK::Test::Btn_GDTActionTrack(i);  // all, and two that do nothing
 
+  // Through the SDK facade: the system browser in the editor.
+  engine::Application::Facts().isEditor = true;
   Z_SDK::Test::ShowWeb("https://example.com/page");
+  engine::Application::Facts().isEditor = false;
   auto urls = engine::Application::OpenedUrls();
   ASSERT_FALSE(urls.empty());
   EXPECT_EQ(urls.back(), "https://example.com/page");
