@@ -16,7 +16,7 @@ class CaseEndingTest : public ChatTest {
     for (const char* id : {"S6009", "S6023", "S6044", "S6045", "SA1056", "SA5019", "SA6020",
                            "SA7017", "SA8017", "SA9017", "SA10023"})
       Paragraph(id, {"C5001_1"});
-    CaseEnding() = CaseEndingHooks{};
+    installed = CaseEnding();
     auto& hooks = CaseEnding();
     hooks.ClearRolePanel = [this] { calls.push_back("ClearRolePanel"); };
     hooks.GuideCloseWindow = [this](CaseEndingHooks::Action then) {
@@ -28,7 +28,7 @@ class CaseEndingTest : public ChatTest {
     hooks.StartFinale = [this] { calls.push_back("StartFinale"); };
   }
   void TearDown() override {
-    CaseEnding() = CaseEndingHooks{};
+    CaseEnding() = installed;
     ChatTest::TearDown();
   }
   static void InCase(MissionName m) { MissionManager::nowMissionName = m; }
@@ -44,6 +44,7 @@ class CaseEndingTest : public ChatTest {
   void SettleMusic() {
     StepUntil([] { return false; }, 0.5);
   }
+  CaseEndingHooks installed;
   std::vector<std::string> calls;
   std::vector<std::string> played;
 };
@@ -100,6 +101,19 @@ TEST_F(CaseEndingTest, CaseOneFirstWinIsTheTutorialAndTheSecondTheRealClose) {
   EXPECT_EQ(GameDataManager::LastMission(), 1);
   EXPECT_EQ(GameDataManager::GetSetttingData("Mission1Finish", ""), "1");
   EXPECT_EQ(played, (std::vector<std::string>{"S6023", "S6044", "S6045"}));
+}
+
+TEST_F(CaseEndingTest, CaseOneTeachingWinShowsTheStreetsSecondStageMarker) {
+  CaseEnding() = installed;
+  bool shown = false;
+  MissionManager::Instance()->OpenMission(MissionName::Mission1, [&] { shown = true; });
+  ASSERT_TRUE(StepUntil([&] { return shown; }, 5));
+  CloseCaseResult(true);
+  PlayChats();
+  EXPECT_TRUE(GameDataManager::GetOperationData("M1_1st"));
+  auto* marker = installed.StageObject ? installed.StageObject(1) : nullptr;
+  ASSERT_NE(marker, nullptr);
+  EXPECT_TRUE(marker->gameObject()->activeSelf());
 }
 
 TEST_F(CaseEndingTest, ALostCaseChangesOnlyTheMusic) {
