@@ -1,7 +1,10 @@
 // An accusation played by taps from start to end on a small case (two
 // verified guesses, two flows), started as the close-case tab starts it,
 // with what it leaves in the save files.
+#include <cstdlib>
+
 #include "accusation_fixture.h"
+#include "app/offscreen.h"
 #include "game/investigation/case_ending.h"
 #include "game/shell/mission_manager.h"
 #include "game/state/file_manager.h"
@@ -35,6 +38,14 @@ class AccusationEndToEndTest : public AccusationTest {
     Seconds(4);
     PlayChat();
   }
+  // With ACCUSATION_SHOTS set to a folder, the screen at this step is saved
+  // there (the README's pictures come from it).
+  static void Shot(const std::string& name) {
+    const char* folder = std::getenv("ACCUSATION_SHOTS");
+    if (!folder) return;
+    auto error = app::SaveScreenshot(std::string(folder) + "/" + name + ".png", 1136, 640);
+    EXPECT_FALSE(error) << *error;
+  }
   // The value on disk, not the one in memory.
   static std::string Saved(const std::string& key) {
     TextDictionary saved = SaveDictionaryFromJson(FileManager::ReadFile("Setting"));
@@ -45,11 +56,19 @@ class AccusationEndToEndTest : public AccusationTest {
 
 TEST_F(AccusationEndToEndTest, ASolvedAccusationAdvancesTheSavedProgress) {
   StartAsTheTab();
-  Answer("G2001");
+  PlayChat();
+  Seconds(2);
+  Shot("accusation_evidence");
+  Present("G2001");
+  Seconds(0.3 + 0.9);
+  Shot("accusation_card");
+  Seconds(3);
+  PlayChat();
   Answer("G2002");
   // The solved sequence, then one tap through it.
   Seconds(1 + 3);
   ASSERT_TRUE(ShownAt(Win()->gameObject(), "CloseCaseSucAnim/Bg"));
+  Shot("accusation_solved");
   PressAt("CloseCaseSucAnim/Bg");
   Seconds(2.5);
   EXPECT_EQ(Window_CloseCase::GetWindow(), nullptr);
@@ -70,6 +89,8 @@ TEST_F(AccusationEndToEndTest, AFailedAccusationOffersTheReviveAndGivingUpKeepsT
   StartAsTheTab();
   Answer("G2002");
   ASSERT_TRUE(Shown("VideoGoPop"));
+  Seconds(0.6);
+  Shot("accusation_revive");
   EXPECT_TRUE(Shown("VideoGoPop/Pop/VideoBtn"));
   EXPECT_TRUE(Shown("VideoGoPop/Pop/GoldBtn"));
   PressAt("VideoGoPop/Pop/CloseBtn");
