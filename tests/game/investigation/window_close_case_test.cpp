@@ -199,16 +199,41 @@ TEST_F(CloseCaseWindowTest, AWrongEvidenceOffersTheReviveAndGoldPaysForIt) {
   }
 }
 
-TEST_F(CloseCaseWindowTest, AVideoThatFailsLeavesTheOfferAsItWas) {
-  RealClose();
-  ASSERT_NE(Start(), nullptr);
-  WrongToRevive("G2009");
-  platform::RewardedVideo::Get().SetReady(false);
-  PressAt("VideoGoPop/Pop/VideoBtn");
-  Frames(2);
-  EXPECT_TRUE(Shown("VideoGoPop/Pop/VideoBtn"));
-  EXPECT_FALSE(Shown("VideoGoPop/Pop/GoGame"));
-  EXPECT_EQ(GameDataManager::AdCount(), 0);
+TEST_F(CloseCaseWindowTest, TheVideoRevivesOnlyWhenItsRewardIsEarned) {
+  struct Case {
+    const char* what;
+    bool ready;
+    platform::VideoOutcome outcome;
+    bool atLimit;
+    bool revived;
+    bool box;
+  };
+  const Case cases[] = {
+      {"rewarded", true, platform::VideoOutcome::Rewarded, false, true, false},
+      {"closed early", true, platform::VideoOutcome::ClosedEarly, false, false, false},
+      {"none ready", false, platform::VideoOutcome::Rewarded, false, false, false},
+      {"limit reached", true, platform::VideoOutcome::Rewarded, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RealClose();
+    GameDataManager::set_AdCount(c.atLimit ? GameDataManager::AdMaxCount : 0);
+    const int before = GameDataManager::AdCount();
+    platform::RewardedVideo::Get().Reset();
+    platform::RewardedVideo::Get().SetReady(c.ready);
+    platform::RewardedVideo::Get().SetOutcome(c.outcome);
+    ASSERT_NE(Start(), nullptr);
+    WrongToRevive("G2009");
+    PressAt("VideoGoPop/Pop/VideoBtn");
+    Frames(5);
+    EXPECT_EQ(Shown("VideoGoPop/Pop/GoGame"), c.revived);
+    EXPECT_EQ(Shown("VideoGoPop/Pop/VideoBtn"), !c.revived) << "otherwise the offer is unchanged";
+    EXPECT_EQ(GameDataManager::AdCount(), before + (c.revived ? 1 : 0));
+    EXPECT_EQ(CwShown(), c.box) << "the video limit has its message box";
+    WindowManager::Instance()->CloseWindow(WindowName::Window_CW);
+    Win()->DestroyWindow();
+    Frames(2);
+  }
 }
 
 TEST_F(CloseCaseWindowTest, TheReviveOffersTheVideoOnlyInTheFirstThreeFlowsOnChannelsThatAsk) {
