@@ -8,6 +8,7 @@
 #include "game/investigation/close_case_items.h"
 #include "game/investigation/close_case_pops.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/mission_manager.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/widgets/chat_role.h"
@@ -124,6 +125,35 @@ TEST_F(CloseCaseWindowTest, TappingWhileALineIsTypedCompletesItFirst) {
   EXPECT_FALSE(Win()->m_IsBegin);
   EXPECT_TRUE(Shown("TextBg")) << "the question shows under the suspect";
   EXPECT_FALSE(Win()->m_IsMaskTouch) << "taps wait for the answer";
+}
+
+TEST_F(CloseCaseWindowTest, TheLeadSpeaksFromTheRightAndCasesThreeAndFourAreToldByTheSecondLead) {
+  struct Case {
+    MissionName mission;
+    const char* speaker;
+    bool right;
+  };
+  const Case cases[] = {
+      {MissionName::Mission1, "Role1001", true}, {MissionName::Mission1, "Role1002", false},
+      {MissionName::Mission3, "Role1002", true}, {MissionName::Mission4, "Role1001", false},
+      {MissionName::Mission6, "R1001", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.speaker) + " in case " + std::to_string(int(c.mission) + 1));
+    RealClose();
+    Paragraph("F2001_Chat", {"L_side"});
+    Speaker("L_side", c.speaker);
+    ASSERT_NE(Start(), nullptr);
+    MissionManager::nowMissionName = c.mission;
+    Frames(2);
+    ChatRole* speaking = c.right ? Win()->m_RightChatRole.get() : Win()->m_LeftChatRole.get();
+    ChatRole* other = c.right ? Win()->m_LeftChatRole.get() : Win()->m_RightChatRole.get();
+    EXPECT_EQ(speaking->m_RoleId, c.speaker);
+    EXPECT_NE(other->m_RoleId, c.speaker);
+    MissionManager::nowMissionName = MissionName::Mission1;
+    Win()->DestroyWindow();
+    Frames(2);
+  }
 }
 
 TEST_F(CloseCaseWindowTest, ARightEvidenceMovesToTheNextFlowAndTheLastEndsInTheSolvedSequence) {
