@@ -1,5 +1,5 @@
 #pragma once
-// The small pieces of the accusation window: an evidence button, the card
+// The small components of the accusation window: an evidence button, the card
 // that flies a presented guess up to the suspect, and a reason's icon.
 #include <functional>
 #include <memory>
