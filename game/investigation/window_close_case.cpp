@@ -101,9 +101,8 @@ Window_CloseCase* Window_CloseCase::OpenWindow() {
 }
 
 Window_CloseCase* Window_CloseCase::GetWindow() {
-  auto* w = dynamic_cast<Window_CloseCase*>(
+  return dynamic_cast<Window_CloseCase*>(
       WindowManager::Instance()->FindWindow(WindowName::Window_CloseCase));
-  return w && w->IsOpen ? w : nullptr;
 }
 
 std::vector<CloseCaseFlows> Window_CloseCase::FlowsToPlay() {

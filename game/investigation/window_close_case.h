@@ -41,7 +41,8 @@ class Window_CloseCase : public WindowBase {
   using Action = std::function<void()>;
   static void Bind(engine::TypeBuilder<Window_CloseCase>& b);
   static Window_CloseCase* OpenWindow();
-  // The open window, or null: whether an accusation is running.
+  // The window while it exists (its IsOpen tells whether it is shown), or
+  // null: whether an accusation is running.
   static Window_CloseCase* GetWindow();
   // The flows asked this time: case 1's two teaching flows before its first
   // close, its others after it; every flow of the other cases.
