@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "engine/text_tweener.h"
 #include "engine/ui_tweens.h"
+#include "game/investigation/chat_lines.h"
 #include "game/investigation/game_factory.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
@@ -39,20 +40,11 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
   return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-std::vector<std::string> LinesOf(const std::string& paragraphId) {
-  auto it = GameDataManager::m_ChatParagraphDic.find(paragraphId);
-  if (it == GameDataManager::m_ChatParagraphDic.end() || !it->second) return {};
-  return it->second->ChatID;
-}
-
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   if (from.empty()) return;
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
-
-const engine::Color kSpeaking{1, 1, 1, 1};
-const engine::Color kSilent{0.2f, 0.2f, 0.2f, 1};
 
 }  // namespace
 
@@ -126,12 +118,12 @@ Window_Chat* Window_Chat::StartChat(const std::string& paragraphId,
   m_FinishedCallBack = nullptr;
   m_TextsId.clear();
   engine::Debug::Log("--------=====对话ID=====---------------:" + paragraphId);
-  m_TextsId = LinesOf(paragraphId);
+  m_TextsId = chat_lines::LinesOf(paragraphId);
 
   if (GameDataManager::IsNowMission(MissionName::Mission8) &&
       Contains(Case8Variants(), paragraphId)) {
     engine::Debug::Log("--------=====对话ID 2=====---------------:" + paragraphId);
-    std::vector<std::string> variant = LinesOf(paragraphId + "1");
+    std::vector<std::string> variant = chat_lines::LinesOf(paragraphId + "1");
     if (!variant.empty()) m_TextsId = std::move(variant);
   }
 
@@ -219,53 +211,18 @@ void Window_Chat::SetContentText() {
   }
   m_IsFirst = false;
 
-  ShowNamePlate(side, name);
-  SetSideColours(side);
+  chat_lines::ShowNamePlate(m_ChNameTexts, m_ChNameBgTrans, side, name);
+  chat_lines::SetSideColours(m_ChNameTexts, m_ChNameBgTrans, side);
 
   if (m_ContentText) {
     if (m_TextTweener) m_TextTweener->Kill();
-    m_ContentText->supportRichText = true;
-    m_ContentText->set_text("");
-    const double duration = static_cast<double>(m_PerWordSpeed) *
-                            static_cast<double>(engine::SplitCodePoints(text).size());
-    m_TextTweener =
-        engine::DOText(m_ContentText.get(), text, duration, true, engine::ScrambleMode::None)
-            ->SetEase(engine::Ease::Linear)
-            ->OnComplete([this] { m_IsTypeWord = false; });
+    m_TextTweener = chat_lines::TypeLine(m_ContentText.get(), text, m_PerWordSpeed,
+                                         [this] { m_IsTypeWord = false; });
   }
   m_IsTypeWord =
       static_cast<bool>(m_TextTweener) && m_TextTweener->IsActive() && !m_TextTweener->IsComplete();
   ++m_NowIndex;
   if (OnContextCall) OnContextCall(lineId);
-}
-
-void Window_Chat::ShowNamePlate(int side, const std::string& name) {
-  if (side >= static_cast<int>(m_ChNameTexts.size())) return;
-  engine::Text* plate = m_ChNameTexts[static_cast<size_t>(side)].get();
-  if (!plate || plate->text() == name) return;
-  engine::RectTransform* bg = side < static_cast<int>(m_ChNameBgTrans.size())
-                                  ? m_ChNameBgTrans[static_cast<size_t>(side)].get()
-                                  : nullptr;
-  if (!name.empty()) {
-    plate->set_text(name);
-    if (bg) engine::DOSizeDelta(bg, {plate->preferredWidth() + 60, 50}, 0.25);
-  } else {
-    plate->set_text("");
-    if (bg) {
-      engine::DOKill(bg);
-      bg->set_sizeDelta({0, 0});
-    }
-  }
-}
-
-void Window_Chat::SetSideColours(int speaking) {
-  for (size_t i = 0; i < 2; ++i) {
-    const engine::Color c = static_cast<int>(i) == speaking ? kSpeaking : kSilent;
-    if (i < m_ChNameTexts.size() && m_ChNameTexts[i]) m_ChNameTexts[i]->set_color(c);
-    if (i < m_ChNameBgTrans.size() && m_ChNameBgTrans[i])
-      if (auto* image = m_ChNameBgTrans[i]->gameObject()->GetComponent<engine::Image>())
-        image->set_color(c);
-  }
 }
 
 void Window_Chat::Btn_ContentClick() {

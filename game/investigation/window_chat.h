@@ -89,8 +89,6 @@ class Window_Chat : public WindowBase {
 
  private:
   void SetContentText();
-  void ShowNamePlate(int side, const std::string& name);
-  void SetSideColours(int speaking);
 
   std::shared_ptr<engine::Tweener> m_CursorTweener;
   std::shared_ptr<engine::Tweener> m_TextTweener;

@@ -44,10 +44,13 @@ class Window_UnLockTip : public WindowBase {
   bool hasCallBackForTests() const { return static_cast<bool>(m_CallBack); }
   bool isClickBgCloseForTests() const { return IsClickBgClose; }
 
+  // The game's pop-up opening: the body grows from nothing to full size in
+  // 0.5 s with an out-back ease.
+  static void PopIn(engine::GameObject* panel);
+
  private:
   void Announce(engine::GameObject* shown, const std::string& bundle, const std::string& sprite,
                 bool sound, Action callBack);
-  static void PopIn(engine::GameObject* panel);
   void CloseTip();
 
   Action m_CallBack;

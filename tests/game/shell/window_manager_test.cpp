@@ -87,7 +87,8 @@ TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain)
 }
 
 TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
-  auto* top = wm->OpenWindow<CountingWindow>(WindowName::Window_CloseCase);
+  // The dialogue window stands on the top layer.
+  auto* top = wm->OpenWindow(WindowName::Window_Chat);
   auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
   ASSERT_TRUE(top && mid);
   engine::GameObject* topLayer = top->gameObject()->parent();

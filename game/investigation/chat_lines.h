@@ -1,0 +1,36 @@
+#pragma once
+// What the two dialogue players share: a paragraph's line ids, the speaking
+// side's name plate and colours, and the typewriter of a line.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+class Tweener;
+}  // namespace engine
+
+namespace chat_lines {
+
+// The line ids of the paragraph; empty when it is unknown or has none.
+std::vector<std::string> LinesOf(const std::string& paragraphId);
+
+// The speaking side's plate: a new non-empty name grows its background to
+// the name's width + 60 in 0.25 s; an empty one clears it at once.
+void ShowNamePlate(const std::vector<engine::Ref<engine::Text>>& plates,
+                   const std::vector<engine::Ref<engine::RectTransform>>& backgrounds, int side,
+                   const std::string& name);
+// The speaking side's plate and background white, the other side's dark.
+void SetSideColours(const std::vector<engine::Ref<engine::Text>>& plates,
+                    const std::vector<engine::Ref<engine::RectTransform>>& backgrounds,
+                    int speaking);
+// Clears the text and types `line` into it at `perWord` seconds a character
+// (rich text kept); `typed` runs when the whole line shows.
+std::shared_ptr<engine::Tweener> TypeLine(engine::Text* text, const std::string& line,
+                                          float perWord, std::function<void()> typed);
+
+}  // namespace chat_lines
