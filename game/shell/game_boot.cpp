@@ -12,6 +12,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
 #include "sdk/native_call_back.h"
+#include "services/service_hosts.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
     sources.ntpEn = {{ntpHost, ntpPort}};
   }
   GameManager::ReviewHost() = hosts.web;
+  // The stand-in answers for every host of the compliance services.
+  ComplianceServiceHosts() = {hosts.web, hosts.web, hosts.web, hosts.web};
 }
 
 }  // namespace
