@@ -4,8 +4,8 @@
 
 #include "core/sdk_tools_channel.h"
 #include "core/sdk_tools_time.h"
-#include "engine/player_prefs.h"
 #include "engine/application.h"
+#include "engine/player_prefs.h"
 #include "sdk/analyze_init.h"
 #include "services/pop_nonage_tip.h"
 
@@ -34,7 +34,9 @@ void AuthData::SaveAgreement(const std::string& _status) {
   engine::PlayerPrefs::Save();
 }
 
-bool AuthData::IsAgreement() { return StoredInt(kAgreementKey) > 0; }
+bool AuthData::IsAgreement() {
+  return StoredInt(kAgreementKey) > 0;
+}
 
 bool AuthData::IsUseAuthUser() {
   if (HasOverseasMediation()) return false;
@@ -42,8 +44,8 @@ bool AuthData::IsUseAuthUser() {
   const ChannelID channel = Z_SDK::Tools::Channel();
   // A build that names no channel (the desktop build run without one) is
   // no store's build: nothing to comply with.
-  const ChannelID named = engine::Application::isPlaying() ? Z_SDK::Tools::channelID
-                                                           : Z_SDK::Tools::editor_channelID;
+  const ChannelID named =
+      engine::Application::isPlaying() ? Z_SDK::Tools::channelID : Z_SDK::Tools::editor_channelID;
   if (named == ChannelID::None) return false;
   switch (channel) {
     case ChannelID::Oppo:
@@ -53,8 +55,10 @@ bool AuthData::IsUseAuthUser() {
     case ChannelID::M233:
     case ChannelID::IOS_EN:
     case ChannelID::GooglePlay:
-    case ChannelID::Honor: return false;
-    default: return true;
+    case ChannelID::Honor:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -67,7 +71,9 @@ void AuthData::SaveAuthentication(const std::string& name, const std::string& id
   TalkingDataInit::Init();
 }
 
-void AuthData::SaveAuthentication() { SaveAuthentication(kFixedName, kFixedIdNumber); }
+void AuthData::SaveAuthentication() {
+  SaveAuthentication(kFixedName, kFixedIdNumber);
+}
 
 void AuthData::SaveAuthenticationSuc() {
   engine::PlayerPrefs::SetString(kSucKey, "1");
@@ -79,15 +85,27 @@ void AuthData::SavePi(const std::string& pi) {
   engine::PlayerPrefs::Save();
 }
 
-std::string AuthData::GetName() { return engine::PlayerPrefs::GetString(kNameKey, ""); }
-std::string AuthData::GetIDNumber() { return engine::PlayerPrefs::GetString(kIdNumberKey, ""); }
-std::string AuthData::GetPi() { return engine::PlayerPrefs::GetString(kPiKey, ""); }
+std::string AuthData::GetName() {
+  return engine::PlayerPrefs::GetString(kNameKey, "");
+}
+std::string AuthData::GetIDNumber() {
+  return engine::PlayerPrefs::GetString(kIdNumberKey, "");
+}
+std::string AuthData::GetPi() {
+  return engine::PlayerPrefs::GetString(kPiKey, "");
+}
 
-int AuthData::CalculateAge() { return Pop_NonageTip::AgeOf(GetIDNumber()); }
+int AuthData::CalculateAge() {
+  return Pop_NonageTip::AgeOf(GetIDNumber());
+}
 
-int64_t AuthData::GetServerTime() { return Z_SDK::Tools::GetNowTimeStamp(); }
+int64_t AuthData::GetServerTime() {
+  return Z_SDK::Tools::GetNowTimeStamp();
+}
 
-bool AuthData::IsGetCosUser() { return !IsUseAuthUser() || StoredInt(kCosUserKey) > 0; }
+bool AuthData::IsGetCosUser() {
+  return !IsUseAuthUser() || StoredInt(kCosUserKey) > 0;
+}
 
 void AuthData::SaveGetCosUserState() {
   engine::PlayerPrefs::SetInt(kCosUserKey, 1);

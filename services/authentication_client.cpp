@@ -28,7 +28,9 @@ using Core::Json;
 // The device id the service's test cases use.
 constexpr const char* kTestDeviceId = "a1b2c3d4e5f6a7b8c9d0e1f2a3b4c5d6";
 
-bool UseTestPath(const std::string& testCode) { return Authentication::isTest && !testCode.empty(); }
+bool UseTestPath(const std::string& testCode) {
+  return Authentication::isTest && !testCode.empty();
+}
 
 std::string Url(const std::string& path, const std::string& testPath, const std::string& testCode) {
   const ComplianceHosts& hosts = ComplianceServiceHosts();
@@ -160,7 +162,9 @@ ResponseData Authentication::GetResult(const std::string& text) {
   return data;
 }
 
-int64_t Authentication::GetTimeStamp() { return Z_SDK::GetServerTime::LocalTime(); }
+int64_t Authentication::GetTimeStamp() {
+  return Z_SDK::GetServerTime::LocalTime();
+}
 
 void Authentication::GetIdCard(const std::string& name, const std::string& cardID,
                                const std::string& ai, CallAction callAction,
@@ -224,9 +228,10 @@ void Authentication::Loginout(const std::string& ai, const std::string& pi, int 
   const std::string url = Url(kReportPath, "/test/collection/loginout/", testCode);
   if (url.empty()) return;
   Logs("Post:" + Core::RedactUrl(url));
-  Core::HttpClient::Post(url, body, [](Core::HttpRet& ret) {
-    Logs(ret.isOk() ? ret.text() : std::string(kRequestError));
-  }, std::move(headers));
+  Core::HttpClient::Post(
+      url, body,
+      [](Core::HttpRet& ret) { Logs(ret.isOk() ? ret.text() : std::string(kRequestError)); },
+      std::move(headers));
 }
 
 }  // namespace Zelkor::Authentication

@@ -39,7 +39,8 @@ class Authentication {
 
   static void GetIdCard(const std::string& name, const std::string& cardID, const std::string& ai,
                         CallAction callAction, const std::string& testCode);
-  static void QueryIdCard(const std::string& ai, CallAction callAction, const std::string& testCode);
+  static void QueryIdCard(const std::string& ai, CallAction callAction,
+                          const std::string& testCode);
   // bt: 1 login, 0 logout.
   static void Loginout(const std::string& ai, const std::string& pi, int bt,
                        const std::string& testCode);

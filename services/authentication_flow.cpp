@@ -36,7 +36,9 @@ void RunDroppingExceptions(const Authentication_Flow::EndCall& call) {
   }
 }
 
-bool IsAndroidDevice() { return Z_SDK::Platform::IsAndroid && !Z_SDK::Platform::IsEditor; }
+bool IsAndroidDevice() {
+  return Z_SDK::Platform::IsAndroid && !Z_SDK::Platform::IsEditor;
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ static const bool g_authHook = [] {
   return true;
 }();
 
-bool Authentication_Flow::IsStarted() { return g_started; }
+bool Authentication_Flow::IsStarted() {
+  return g_started;
+}
 
 bool Authentication_Flow::isAuth() {
   return Z_SDK::Tools::Channel() == Z_SDK::ChannelID::GooglePlay ||
@@ -98,7 +102,8 @@ void Authentication_Flow::Init(EndCall endCall) {
   if (IsAndroidDevice()) AuthData::SaveAgreement("1");
   CreateRootTransform();
   if (isTapTapInstalled())
-    engine::Debug::LogWarning("the TapTap store SDK is not in this build; the game verifies itself");
+    engine::Debug::LogWarning(
+        "the TapTap store SDK is not in this build; the game verifies itself");
   if (AuthenticationRoot* root = Root())
     root->StartCoroutine(IFlow(), "IFlow");
   else

@@ -47,7 +47,8 @@ class Authentication_Flow {
   static void OpenAgeTip(const std::string& text);
   // The overlay component, or null before it exists.
   static AuthenticationRoot* Root();
-  static const std::vector<engine::Ref<engine::Transform>>& ChildList();
+  // The pop-ups now on the overlay, in the order added.
+  static const std::vector<engine::Transform*>& ChildList();
   // Whether any pop-up now on the overlay asked for the mask.
   static bool AnyMaskedChild();
 

@@ -13,19 +13,23 @@
 
 namespace {
 
+// Held by object: the object is what RemoveChild destroys, and a child
+// destroyed some other way reads as gone.
 struct Child {
-  engine::Ref<engine::Transform> trans;
+  engine::Ref<engine::GameObject> object;
   bool mask = false;
+  engine::Transform* trans() const { return object ? object->transform() : nullptr; }
 };
 
-engine::Ref<engine::Transform> g_root;
+engine::Ref<engine::GameObject> g_root;
 engine::Ref<AuthenticationRoot> g_component;
 std::vector<Child> g_children;
-std::vector<engine::Ref<engine::Transform>> g_childView;
+std::vector<engine::Transform*> g_childView;
 
 // Children destroyed by anything but RemoveChild are forgotten.
 void Prune() {
-  std::erase_if(g_children, [](const Child& c) { return !c.trans; });
+  std::erase_if(g_children,
+                [](const Child& c) { return !c.object || c.object->IsBeingDestroyed(); });
 }
 
 void ShowMaskAsListed() {
@@ -36,12 +40,14 @@ void ShowMaskAsListed() {
 
 bool Authentication_Flow::isInit = false;
 
-AuthenticationRoot* Authentication_Flow::Root() { return g_component.get(); }
+AuthenticationRoot* Authentication_Flow::Root() {
+  return g_component.get();
+}
 
-const std::vector<engine::Ref<engine::Transform>>& Authentication_Flow::ChildList() {
+const std::vector<engine::Transform*>& Authentication_Flow::ChildList() {
   Prune();
   g_childView.clear();
-  for (auto& c : g_children) g_childView.push_back(c.trans);
+  for (auto& c : g_children) g_childView.push_back(c.trans());
   return g_childView;
 }
 
@@ -57,7 +63,7 @@ void Authentication_Flow::CreateRootTransform() {
   if (!made) return;
   made->set_name("AuthenticationRoot");
   engine::DontDestroyOnLoad(made);
-  g_root = engine::Ref<engine::Transform>(made->transform());
+  g_root = engine::Ref<engine::GameObject>(made);
   g_component = engine::Ref<AuthenticationRoot>(made->GetComponent<AuthenticationRoot>());
   if (engine::GameObject* own = made->FindChild("EventSystem")) own->SetActive(!hadEventSystem);
   isInit = true;
@@ -70,16 +76,16 @@ engine::Transform* Authentication_Flow::RootTransform() {
     g_component->SetActive(true, true);
     g_component->YieldEventSystem();
   }
-  return g_root.get();
+  return g_root ? g_root->transform() : nullptr;
 }
 
 void Authentication_Flow::AddChild(engine::Transform* childTrans, bool isShowMask) {
   if (!childTrans) return;
   Prune();
   for (auto& c : g_children)
-    if (c.trans.get() == childTrans) return;
+    if (c.trans() == childTrans) return;
   if (!RootTransform() || !g_component) return;
-  g_children.push_back({engine::Ref<engine::Transform>(childTrans), isShowMask});
+  g_children.push_back({engine::Ref<engine::GameObject>(childTrans->gameObject()), isShowMask});
   if (g_component->m_Content) childTrans->SetParent(g_component->m_Content.get(), false);
   childTrans->set_localPosition({0, 0, 0});
   childTrans->set_localScale({1, 1, 1});
@@ -90,7 +96,7 @@ void Authentication_Flow::AddChild(engine::Transform* childTrans, bool isShowMas
 
 void Authentication_Flow::RemoveChild(engine::Transform* childTrans) {
   if (!childTrans) return;
-  std::erase_if(g_children, [childTrans](const Child& c) { return c.trans.get() == childTrans; });
+  std::erase_if(g_children, [childTrans](const Child& c) { return c.trans() == childTrans; });
   Prune();
   // The child may already be on its way out (a pop-up closing twice).
   engine::GameObject* object = childTrans->gameObject();
@@ -104,8 +110,7 @@ void Authentication_Flow::RemoveChild(engine::Transform* childTrans) {
 engine::GameObject* Authentication_Flow::GetChildByName(const std::string& objName) {
   Prune();
   for (auto& c : g_children) {
-    engine::GameObject* object = c.trans->gameObject();
-    if (object && !object->IsBeingDestroyed() && object->name() == objName) return object;
+    if (c.object->name() == objName) return c.object.get();
   }
   return nullptr;
 }
@@ -120,7 +125,9 @@ void Authentication_Flow::ShowMsg(const std::string& msg) {
   if (isInit && g_root) ZvFloatingToast::Show(msg);
 }
 
-void Authentication_Flow::OpenAgeTip(const std::string& text) { Pop_AgeTip::Open(text); }
+void Authentication_Flow::OpenAgeTip(const std::string& text) {
+  Pop_AgeTip::Open(text);
+}
 
 void ResetAuthenticationOverlayForTests() {
   g_root.reset();

@@ -29,8 +29,12 @@ void AuthenticationRoot::FitScaler() {
   }
 }
 
-void AuthenticationRoot::Awake() { FitScaler(); }
-void AuthenticationRoot::Start() { FitScaler(); }
+void AuthenticationRoot::Awake() {
+  FitScaler();
+}
+void AuthenticationRoot::Start() {
+  FitScaler();
+}
 
 void AuthenticationRoot::YieldEventSystem() {
   engine::EventSystem* own = _eventSystem.get();
@@ -65,4 +69,6 @@ void AuthenticationRoot::SetBgColorClear() {
   if (maskBg) maskBg->set_color({0, 0, 0, 0});
 }
 
-void AuthenticationRoot::Destroy() { engine::Destroy(gameObject()); }
+void AuthenticationRoot::Destroy() {
+  engine::Destroy(gameObject());
+}

@@ -32,11 +32,16 @@ std::optional<T> LoadRecord(const std::string& resource) {
 
 const char* EntryName(int netCfg) {
   switch (static_cast<AuthenticationAsset::GameTag>(netCfg)) {
-    case AuthenticationAsset::GameTag::Vandor: return "vnr";
-    case AuthenticationAsset::GameTag::Kesmet: return "kmt";
-    case AuthenticationAsset::GameTag::Ortiva: return "ovt";
-    case AuthenticationAsset::GameTag::Brimlo: return "bml";
-    case AuthenticationAsset::GameTag::通用: return "universal";
+    case AuthenticationAsset::GameTag::Vandor:
+      return "vnr";
+    case AuthenticationAsset::GameTag::Kesmet:
+      return "kmt";
+    case AuthenticationAsset::GameTag::Ortiva:
+      return "ovt";
+    case AuthenticationAsset::GameTag::Brimlo:
+      return "bml";
+    case AuthenticationAsset::GameTag::通用:
+      return "universal";
   }
   return nullptr;
 }
@@ -73,7 +78,9 @@ const AuthenticationAsset* AuthenticationAsset::GetConfig() {
   return Cached().get();
 }
 
-void AuthenticationAsset::ForgetForTests() { Cached().reset(); }
+void AuthenticationAsset::ForgetForTests() {
+  Cached().reset();
+}
 
 void AuthenticationAsset::OnAfterSceneLoadRuntimeMethod() {
   const bool needed = AuthData::IsUseAuthUser() && GetConfig() &&
@@ -140,7 +147,8 @@ const AuthenticationCfg::DataItem* AuthenticationCfg::RootName::GetByName(
 std::string AntiAddictionAsset::getTapTapClientID() {
   auto asset = LoadRecord<AntiAddictionAsset>("AntiAddictionAsset");
   if (asset && !asset->taptapClientID.empty()) return asset->taptapClientID;
-  Z_SDK::Tools::ShowNativeAlert("Error", "没有在AntiAddictionAsset中配置TapTap ClinetID", "确定", "");
+  Z_SDK::Tools::ShowNativeAlert("Error", "没有在AntiAddictionAsset中配置TapTap ClinetID", "确定",
+                                "");
   return "";
 }
 

@@ -18,7 +18,9 @@ bool ParseInt64(std::string_view text, int64_t& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 bool ValidDate(int y, int m, int d) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -85,7 +87,9 @@ int Pop_NonageTip::AgeOn(const std::string& idNumber, CivilDate today) {
   return age;
 }
 
-int Pop_NonageTip::AgeOf(const std::string& idNumber) { return AgeOn(idNumber, TodayLocal()); }
+int Pop_NonageTip::AgeOf(const std::string& idNumber) {
+  return AgeOn(idNumber, TodayLocal());
+}
 
 int Pop_NonageTip::CalculateAge(const std::string& idNumber) {
   if (idNumber.empty() || !Pop_Authentication::CheckChinaIDCardNumberFormat(idNumber)) return 0;

@@ -10,7 +10,9 @@ namespace {
 engine::Ref<NonageChecker> g_instance;
 }
 
-NonageChecker* NonageChecker::instance() { return g_instance.get(); }
+NonageChecker* NonageChecker::instance() {
+  return g_instance.get();
+}
 
 NonageChecker* NonageChecker::Ensure() {
   if (!g_instance) {

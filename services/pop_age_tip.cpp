@@ -19,7 +19,9 @@ void Pop_AgeTip::Bind(engine::TypeBuilder<Pop_AgeTip>& b) {
       .Field("texts", &Pop_AgeTip::texts);
 }
 
-Pop_AgeTip* Pop_AgeTip::instance() { return g_instance.get(); }
+Pop_AgeTip* Pop_AgeTip::instance() {
+  return g_instance.get();
+}
 
 void Pop_AgeTip::Open(const std::string& str) {
   engine::GameObject* made = InstantiateSdkPrefab("Prefab/Pop_AgeTip");

@@ -23,7 +23,9 @@ Pop_AlreadyRegister* Pop_AlreadyRegister::Open(std::function<void()> action) {
   return pop;
 }
 
-void Pop_AlreadyRegister::OnOpen(std::function<void()> action) { closeAction = std::move(action); }
+void Pop_AlreadyRegister::OnOpen(std::function<void()> action) {
+  closeAction = std::move(action);
+}
 
 void Pop_AlreadyRegister::Start() {
   engine::Ref<Pop_AlreadyRegister> self(this);
@@ -39,8 +41,8 @@ void Pop_AlreadyRegister::Start() {
   const Zelkor::Core::UserData& user = Zelkor::Core::UserData::GetData(true);
   if (engine::GameObject* card = gameObject()->FindDescendant("cardID"))
     if (auto* text = card->GetComponent<engine::Text>())
-      text->set_text("姓名:" + GetxxxString(user.idName.value_or(""), 0) + " \n身份证:" +
-                     MaskIdNumber(user.idNumber.value_or("")));
+      text->set_text("姓名:" + GetxxxString(user.idName.value_or(""), 0) +
+                     " \n身份证:" + MaskIdNumber(user.idNumber.value_or("")));
   ShowAnim();
 }
 

@@ -46,7 +46,9 @@ void Pop_Authentication::Bind(engine::TypeBuilder<Pop_Authentication>& b) {
       .Field("Img_IDnumber", &Pop_Authentication::Img_IDnumber);
 }
 
-Pop_Authentication* Pop_Authentication::instance() { return g_instance.get(); }
+Pop_Authentication* Pop_Authentication::instance() {
+  return g_instance.get();
+}
 
 bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string&, const std::string&,
                                                     const std::string& pi,
@@ -80,7 +82,9 @@ void Pop_Authentication::IfNeedOpen(std::function<void()> closeAction, bool show
   pop->OnOpen(std::move(closeAction));
 }
 
-void Pop_Authentication::OnOpen(std::function<void()> action) { closeAction = std::move(action); }
+void Pop_Authentication::OnOpen(std::function<void()> action) {
+  closeAction = std::move(action);
+}
 
 void Pop_Authentication::Start() {
   const bool dev = Z_SDK::Tools::IsDev();
@@ -126,8 +130,12 @@ void Pop_Authentication::OnDisable() {
   checkListener_ = nameListener_ = idListener_ = -1;
 }
 
-void Pop_Authentication::OnInpt_NameEndEdit(const std::string& text) { name = text; }
-void Pop_Authentication::OnInpt_IDnumberEndEdit(const std::string& text) { idNumber = text; }
+void Pop_Authentication::OnInpt_NameEndEdit(const std::string& text) {
+  name = text;
+}
+void Pop_Authentication::OnInpt_IDnumberEndEdit(const std::string& text) {
+  idNumber = text;
+}
 
 void Pop_Authentication::OnBtn_IDcheckClick() {
   isInWhiteList = false;

@@ -32,12 +32,17 @@ Pop_ContentTip* Pop_ContentTip::Open(int type) {
     if (t) t->set_enabled(false);
   if (pop->m_TextTitle) pop->m_TextTitle->set_text(privacy ? "隐私政策" : "用户协议");
   if (pop->m_TextContent) pop->m_TextContent->set_text(privacy ? asset.PrivacyStr : asset.TemsStr);
-  if (pop->Btn_Know) pop->Btn_Know->onClick.AddListener([ref = engine::Ref<Pop_ContentTip>(pop)] {
-    if (ref) ref->Close();
-  });
+  if (pop->Btn_Know)
+    pop->Btn_Know->onClick.AddListener([ref = engine::Ref<Pop_ContentTip>(pop)] {
+      if (ref) ref->Close();
+    });
   return pop;
 }
 
-void Pop_ContentTip::Close() { Authentication_Flow::RemoveChild(gameObject()->transform()); }
+void Pop_ContentTip::Close() {
+  Authentication_Flow::RemoveChild(gameObject()->transform());
+}
 
-void Pop_ContentTip::Start() { StartCoroutine(Zelkor::WaitSdkFont(texts)); }
+void Pop_ContentTip::Start() {
+  StartCoroutine(Zelkor::WaitSdkFont(texts));
+}

@@ -31,7 +31,9 @@ void Pop_ExitAccountTip::Btn_Ok() {
   if (action) action();
 }
 
-void Pop_ExitAccountTip::Btn_Cancel() { Authentication_Flow::RemoveChild(gameObject()->transform()); }
+void Pop_ExitAccountTip::Btn_Cancel() {
+  Authentication_Flow::RemoveChild(gameObject()->transform());
+}
 
 void Pop_ExitAccountTip::OnEnable() {
   // No wait: whatever font the SDK has now.

@@ -7,8 +7,8 @@
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
-#include "engine/text.h"
 #include "engine/runtime.h"
+#include "engine/text.h"
 #include "services/auth_data.h"
 #include "services/authentication_flow.h"
 #include "services/holiday_calendar.h"
@@ -71,13 +71,14 @@ engine::Routine CheckWindow(std::function<void()> closeAction) {
     Pop_NonageTip::Open(closeAction);
     co_return;
   }
-  g_request->StartCoroutine(g_request->IRequest(url, [now, today, closeAction](const std::string& text) {
-    auto calendar = HolidayAndNotRestDay::Parse(text);
-    // Only a calendar that reads is kept: a failed fetch is tried again at
-    // the next check instead of blocking the rest of the day.
-    if (calendar) LocalHolidayAndNotRestDay{now, text}.Save();
-    Decide(calendar, today, closeAction);
-  }));
+  g_request->StartCoroutine(
+      g_request->IRequest(url, [now, today, closeAction](const std::string& text) {
+        auto calendar = HolidayAndNotRestDay::Parse(text);
+        // Only a calendar that reads is kept: a failed fetch is tried again at
+        // the next check instead of blocking the rest of the day.
+        if (calendar) LocalHolidayAndNotRestDay{now, text}.Save();
+        Decide(calendar, today, closeAction);
+      }));
 }
 
 }  // namespace
@@ -86,7 +87,9 @@ void Pop_NonageTip::Bind(engine::TypeBuilder<Pop_NonageTip>& b) {
   b.Field("Btn_Know", &Pop_NonageTip::Btn_Know).Field("texts", &Pop_NonageTip::texts);
 }
 
-Pop_NonageTip* Pop_NonageTip::instance() { return g_instance.get(); }
+Pop_NonageTip* Pop_NonageTip::instance() {
+  return g_instance.get();
+}
 
 void Pop_NonageTip::IfNeedOpen(std::function<void()> closeAction) {
   NonageChecker* checker = NonageChecker::Ensure();

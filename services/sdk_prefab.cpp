@@ -38,4 +38,6 @@ engine::GameObject* InstantiateSdkPrefab(const std::string& resourcePath,
   return made.root;
 }
 
-void ForgetSdkPrefabs() { Cache().clear(); }
+void ForgetSdkPrefabs() {
+  Cache().clear();
+}

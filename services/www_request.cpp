@@ -33,5 +33,6 @@ engine::Routine WWWRequest::IRequest(std::string url, ReadResult onReadResult) {
   co_await engine::WaitUntil(done);
   if (onReadResult) onReadResult(outcome->text);
   if (!outcome->error.empty())
-    engine::Debug::LogWarning(fmt::format("Version update request warning : www {0}", outcome->error));
+    engine::Debug::LogWarning(
+        fmt::format("Version update request warning : www {0}", outcome->error));
 }

@@ -23,14 +23,17 @@ void ZvFloatingToast::Show(const std::string& msg) {
   Authentication_Flow::AddChild(made->transform(), false);
 }
 
-void ZvFloatingToast::AnimEnd() { Authentication_Flow::RemoveChild(gameObject()->transform()); }
+void ZvFloatingToast::AnimEnd() {
+  Authentication_Flow::RemoveChild(gameObject()->transform());
+}
 
 void ZvFloatingToast::Start() {
   if (!m_FloatingText) {
     if (engine::GameObject* t = gameObject()->FindDescendant("FloatingText"))
       m_FloatingText = engine::Ref<engine::Text>(t->GetComponent<engine::Text>());
     if (engine::GameObject* bg = gameObject()->FindDescendant("FloatingTextBg"))
-      m_FloatingTrans = engine::Ref<engine::RectTransform>(bg->GetComponent<engine::RectTransform>());
+      m_FloatingTrans =
+          engine::Ref<engine::RectTransform>(bg->GetComponent<engine::RectTransform>());
   }
   if (!m_FloatingText) return;
   m_FloatingText->set_text(m_msg);

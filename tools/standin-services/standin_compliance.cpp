@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Answer JsonAnswer(const Json& j) { return Answer{200, j.dump(), "application/json"}; }
+Answer JsonAnswer(const Json& j) {
+  return Answer{200, j.dump(), "application/json"};
+}
 
 Answer Error(int code, const std::string& message) {
   return JsonAnswer(Json{{"errcode", code}, {"errmsg", message}});
@@ -42,7 +44,8 @@ ComplianceStandin::ComplianceStandin(HttpStandin& http, ComplianceAccount accoun
       calendar_(DefaultCalendar()) {
   http.AddRoute(kRealNameCheckPath, [this](const HttpStandin::Incoming& in) { return Check(in); });
   http.AddRoute(kRealNameQueryPath, [this](const HttpStandin::Incoming& in) { return Query(in); });
-  http.AddRoute(kRealNameReportPath, [this](const HttpStandin::Incoming& in) { return Report(in); });
+  http.AddRoute(kRealNameReportPath,
+                [this](const HttpStandin::Incoming& in) { return Report(in); });
   http.AddRoute(kAuthSettingPath, [this](const HttpStandin::Incoming&) {
     std::lock_guard lock(mutex_);
     return Answer{200, setting_, "application/json"};
@@ -101,7 +104,8 @@ std::string ComplianceStandin::Sha256Hex(const std::string& text) {
 bool ComplianceStandin::OpenBody(const std::string& base64, const std::string& hexKey,
                                  std::string& plain) {
   std::string key;
-  if (!HexBytes(hexKey, key) || key.size() != 16 || base64.empty() || base64.size() % 4) return false;
+  if (!HexBytes(hexKey, key) || key.size() != 16 || base64.empty() || base64.size() % 4)
+    return false;
   std::string raw(base64.size() / 4 * 3, '\0');
   int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(raw.data()),
                           reinterpret_cast<const unsigned char*>(base64.data()),
@@ -125,7 +129,8 @@ bool ComplianceStandin::OpenBody(const std::string& base64, const std::string& h
                         static_cast<int>(cipher.size())) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, 16,
                           const_cast<unsigned char*>(u(tag))) != 1 ||
-      EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len, &fin) != 1)
+      EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len, &fin) !=
+          1)
     return false;
   plain.resize(static_cast<size_t>(len + fin));
   return true;
@@ -167,7 +172,8 @@ Answer ComplianceStandin::Check(const HttpStandin::Incoming& in) {
   RealNameRequest seen;
   seen.path = kRealNameCheckPath;
   std::string error;
-  const bool ok = in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
+  const bool ok =
+      in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
   requests_.push_back(seen);
   if (!ok) return Error(1004, error.empty() ? "POST only" : error);
   Json inner = Json::parse(seen.plain, nullptr, false);
@@ -206,7 +212,8 @@ Answer ComplianceStandin::Report(const HttpStandin::Incoming& in) {
   RealNameRequest seen;
   seen.path = kRealNameReportPath;
   std::string error;
-  const bool ok = in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
+  const bool ok =
+      in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
   requests_.push_back(seen);
   if (!ok) return Error(1004, error.empty() ? "POST only" : error);
   Json inner = Json::parse(seen.plain, nullptr, false);
