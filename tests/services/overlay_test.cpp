@@ -7,7 +7,10 @@
 #include "engine/event_system.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
+#include "services/authentication_settings.h"
 #include "services/pop_age_tip.h"
+#include "services/pop_content_tip.h"
+#include "services/pop_exit_account_tip.h"
 #include "services/zv_floating_toast.h"
 #include "services/zv_loading.h"
 
@@ -158,6 +161,63 @@ TEST_F(OverlayTest, TheAgeTipTakesAGivenTextAndClosesWithItsButton) {
   Authentication_Flow::OpenAgeTip("12+");
   Frames(1);
   EXPECT_EQ(Pop_AgeTip::instance()->m_Text->text(), "12+");
+}
+
+}  // namespace
+
+namespace {
+
+class SmallPopUpsTest : public compliance_testing::ComplianceTest {};
+
+TEST_F(SmallPopUpsTest, TheTextViewerShowsThePolicyOrTheAgreement) {
+  for (int type : {1, 2}) {
+    Pop_ContentTip* pop = Pop_ContentTip::Open(type);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->m_TextTitle->text(), type == 1 ? "隐私政策" : "用户协议");
+    const PrivacyAsset asset = PrivacyAsset::Load();
+    EXPECT_EQ(pop->m_TextContent->text(), type == 1 ? asset.PrivacyStr : asset.TemsStr);
+    EXPECT_FALSE(asset.PrivacyStr.empty());
+    Frames(1);
+    EXPECT_TRUE(pop->m_TextContent->enabled());  // no SDK font to wait for
+    pop->Btn_Know->Press();
+    Frames(1);
+    EXPECT_TRUE(Authentication_Flow::ChildList().empty());
+  }
+}
+
+TEST_F(SmallPopUpsTest, TheCancellationConfirmsWithAToastAndRunsItsActionOnlyOnOk) {
+  int exited = 0;
+  Pop_ExitAccountTip* pop = Pop_ExitAccountTip::Open([&] { ++exited; });
+  pop->Btn_Cancel();
+  Frames(1);
+  EXPECT_EQ(exited, 0);
+  EXPECT_TRUE(Authentication_Flow::ChildList().empty());
+  pop = Pop_ExitAccountTip::Open([&] { ++exited; });
+  pop->Btn_Ok();
+  Frames(1);
+  EXPECT_EQ(exited, 1);
+  ASSERT_EQ(Authentication_Flow::ChildList().size(), 1u);  // the toast
+  EXPECT_EQ(
+      Authentication_Flow::ChildList()[0]->gameObject()->GetComponent<ZvFloatingToast>()->m_msg,
+      "注销成功");
+}
+
+TEST_F(SmallPopUpsTest, TextsWaitingForTheSdkFontShowOnceItArrives) {
+  auto font = std::make_shared<engine::Font>();
+  bool ready = false;
+  Zelkor::SdkPopupFontSource() = [&]() -> std::shared_ptr<engine::Font> {
+    return ready ? font : nullptr;
+  };
+  ZvLoading::Show("wait");
+  Frames(3);
+  auto* text =
+      Authentication_Flow::GetChildByName("ZvLoading")->GetComponent<ZvLoading>()->m_Text.get();
+  EXPECT_FALSE(text->enabled());
+  ready = true;
+  Frames(2);
+  EXPECT_TRUE(text->enabled());
+  EXPECT_EQ(text->font(), font);
+  Zelkor::SdkPopupFontSource() = nullptr;
 }
 
 }  // namespace
