@@ -15,6 +15,11 @@ std::map<std::string, std::shared_ptr<const engine::Layout>>& Cache() {
 }
 }  // namespace
 
+engine::LayoutAssets& SdkPrefabAssets() {
+  static engine::LayoutAssets assets;
+  return assets;
+}
+
 engine::GameObject* InstantiateSdkPrefab(const std::string& resourcePath,
                                          engine::GameObject* parent) {
   auto& layout = Cache()[resourcePath];
@@ -33,7 +38,8 @@ engine::GameObject* InstantiateSdkPrefab(const std::string& resourcePath,
       return nullptr;
     }
   }
-  engine::LayoutInstance made = layout->Instantiate(parent);
+  const engine::LayoutAssets& assets = SdkPrefabAssets();
+  engine::LayoutInstance made = layout->Instantiate(parent, assets.sprite ? &assets : nullptr);
   if (!made) engine::Debug::LogError(resourcePath + ": " + made.error);
   return made.root;
 }

@@ -5,7 +5,12 @@
 
 namespace engine {
 class GameObject;
-}
+struct LayoutAssets;
+}  // namespace engine
+
+// Where the pop-ups' sprites come from: the game's shared picture bundles,
+// which the boot names here.
+engine::LayoutAssets& SdkPrefabAssets();
 
 // The layout's root object, made under `parent` (a scene root when null);
 // null, with an error line, when the resource is missing or not a layout.

@@ -12,6 +12,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
 #include "sdk/native_call_back.h"
+#include "services/sdk_prefab.h"
 #include "services/service_hosts.h"
 
 namespace {
@@ -82,6 +83,8 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
+  // The SDK's pop-ups draw with the shared pictures.
+  SdkPrefabAssets() = BundleLayoutAssets();
   // The Java layer's replies have their receiver before the first scene.
   NativeCallBack::Create();
 
