@@ -125,6 +125,7 @@ TEST_F(ComplianceFlowTest, EnteringAnAdultIdentityLiftsTheOverlayAndStartsTheAna
   Start(ChannelID::Samsung);
   ASSERT_TRUE(Until([] { return Pop_Authentication::instance() != nullptr; }));
   Pop_Authentication* pop = Pop_Authentication::instance();
+  EXPECT_EQ(CountLogs("TalkingData"), 0);
   pop->OnInpt_NameEndEdit("张小明");
   pop->OnInpt_IDnumberEndEdit(kAdultId);
   pop->Btn_IDcheck->Press();
@@ -134,6 +135,8 @@ TEST_F(ComplianceFlowTest, EnteringAnAdultIdentityLiftsTheOverlayAndStartsTheAna
   EXPECT_FALSE(OverlayShown());
   EXPECT_TRUE(Authentication_Flow::isAuth());
   EXPECT_FALSE(Authentication_Flow::isNonage());
+  // The analytics start once verified (this channel configures none: it says so).
+  EXPECT_EQ(CountLogs("TalkingData"), 1);
 }
 
 TEST_F(ComplianceFlowTest, AVerifiedMinorOutsideTheWindowIsBlockedAfterTheEntry) {

@@ -102,3 +102,31 @@ TEST_F(SettingsFetchTest, AnUnreadableAnswerSettlesAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct UrlCase {
+  const char* name;
+  const char* host;
+  const char* url;
+};
+class ComplianceUrls : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(ComplianceUrls, DefaultToHttps) {
+  EXPECT_EQ(ComplianceUrl(GetParam().host, "/api/getHolidayDate.php"), GetParam().url);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hosts, ComplianceUrls,
+    ::testing::Values(UrlCase{"BareHost", "api.zelkor.example",
+                              "https://api.zelkor.example/api/getHolidayDate.php"},
+                      UrlCase{"HostAndPort", "api.zelkor.example:8443",
+                              "https://api.zelkor.example:8443/api/getHolidayDate.php"},
+                      UrlCase{"PlainHttpKept", "http://127.0.0.1:8080/",
+                              "http://127.0.0.1:8080/api/getHolidayDate.php"},
+                      UrlCase{"HttpsKept", "https://h.example//",
+                              "https://h.example/api/getHolidayDate.php"},
+                      UrlCase{"NoHost", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
