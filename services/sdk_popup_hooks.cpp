@@ -2,6 +2,9 @@
 
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "sdk/zsdk.h"
+#include "services/authentication_flow.h"
+#include "services/authentication_pop_base.h"
 
 SdkPopupHooks& SdkPopupHooks::Get() {
   static SdkPopupHooks hooks;
@@ -24,4 +27,21 @@ void SdkPopupHooks::ShowMsg_(const std::string& text) {
     Get().ShowMsg(text);
   else
     engine::Debug::Log("toast: " + text);
+}
+
+void InstallSdkPopupOverlay() {
+  SdkPopupHooks& hooks = SdkPopupHooks::Get();
+  hooks.AddChild = [](engine::GameObject* popup, bool mask) {
+    if (popup) Authentication_Flow::AddChild(popup->transform(), mask);
+  };
+  hooks.RemoveChild = [](engine::GameObject* popup) {
+    if (popup) Authentication_Flow::RemoveChild(popup->transform());
+  };
+  hooks.ShowMsg = [](const std::string& text) { Authentication_Flow::ShowMsg(text); };
+  // The facade's font wait always ends with a font (the default one when the
+  // font bundle has none), so the pop-ups never wait for ever.
+  Zelkor::SdkPopupFontSource() = [] {
+    ZSDK* sdk = ZSDK::Instance();
+    return sdk ? sdk->font : nullptr;
+  };
 }

@@ -20,3 +20,7 @@ struct SdkPopupHooks {
   static void RemoveChild_(engine::GameObject* popup);
   static void ShowMsg_(const std::string& text);
 };
+
+// Fills the hooks with the compliance flow's overlay and its toasts, and
+// gives the SDK pop-ups the SDK facade's font. The boot calls it once.
+void InstallSdkPopupOverlay();

@@ -14,6 +14,7 @@
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
+#include "services/sdk_popup_hooks.h"
 #include "services/sdk_prefab.h"
 #include "services/service_hosts.h"
 
@@ -85,8 +86,10 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
-  // The SDK's pop-ups draw with the shared pictures.
+  // The SDK's pop-ups draw with the shared pictures, on the compliance
+  // flow's overlay.
   SdkPrefabAssets() = BundleLayoutAssets();
+  InstallSdkPopupOverlay();
   // The Java layer's replies have their receivers before the first scene.
   NativeCallBack::Create();
   ZSDK::Instance();

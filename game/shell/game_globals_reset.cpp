@@ -16,6 +16,8 @@
 #include "sdk/ad_manager.h"
 #include "sdk/sdk_statics_reset.h"
 #include "services/authentication_flow.h"
+#include "services/authentication_pop_base.h"
+#include "services/sdk_popup_hooks.h"
 
 void ResetGameGlobalsForTests() {
   Z_SDK::GetServerTime::Shutdown();
@@ -33,5 +35,7 @@ void ResetGameGlobalsForTests() {
   Window_Start::DeveloperBuild() = Window_Start::BuiltAsDeveloperBuild();
   GameManager::ReviewHost().clear();
   AdManager::ResetForTests();
+  SdkPopupHooks::Get() = {};
+  Zelkor::SdkPopupFontSource() = nullptr;
   platform::AdSdk::Get().Reset();
 }
