@@ -1,6 +1,6 @@
 #include "game/investigation/lock_base.h"
 
-#include "core/timing/sdk_delay_call_action.h"
+#include "core/timing/delay_call_action.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -107,8 +107,9 @@ void LockBase::LockOpen() {
   SetActive(m_ObjActiveTrue, true);
   SetActive(m_ObjActiveFalse, false);
   if (m_CompleteClose) {
-    Z_SDK::DelayCallAction::Instance()->NextFrame([] {
-      if (auto* manager = MissionManager::Instance()) manager->ClosePop();
-    });
+    if (auto* delays = DelayCallAction::Instance())
+      delays->DelayStart(core::Frames(1), [] {
+        if (auto* manager = MissionManager::Instance()) manager->ClosePop();
+      });
   }
 }

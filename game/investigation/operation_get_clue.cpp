@@ -1,6 +1,6 @@
 #include "game/investigation/operation_get_clue.h"
 
-#include "core/timing/sdk_delay_call_action.h"
+#include "core/timing/delay_call_action.h"
 #include "engine/layout_fields.h"
 #include "game/investigation/clue_gain.h"
 #include "game/investigation/game_factory.h"
@@ -44,9 +44,10 @@ void OperationGetClue::OnPointerClick(engine::PointerEventData&) {
   Complete();
   if (m_ChatIDs.empty() || GameDataManager::GetWatchChatData(m_ChatIDs.back())) return;
   engine::Ref<OperationGetClue> self(this);
-  Z_SDK::DelayCallAction::Instance()->DelayStart(kChainDelay, [self] {
-    if (self) self->StartChatAt();
-  });
+  if (auto* delays = DelayCallAction::Instance())
+    delays->DelayStart(kChainDelay, [self] {
+      if (self) self->StartChatAt();
+    });
 }
 
 void OperationGetClue::StartChatAt() {
