@@ -1,11 +1,14 @@
 #include "game/missions/common/case_beats.h"
 
+#include "core/timing/delay_call_action.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_mask_2d.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/window_chat.h"
+#include "game/missions/common/case_narrative_panel.h"
 #include "game/shell/init_panel.h"
+#include "game/shell/mission_manager.h"
 #include "game/shell/panel_base.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
@@ -140,6 +143,69 @@ void ChapterEnd() {
   const int next = GameDataManager::LastMission() + 1;
   GameDataManager::set_LastMission(next);
   GameDataManager::SaveSetting("Mission" + std::to_string(next) + "Finish", "1");
+}
+
+bool AllCluesHeld(const std::vector<std::string>& clueIds) {
+  auto& data = GameDataManager::Instance();
+  for (const auto& id : clueIds)
+    if (!data.GetMissionClue(id)) return false;
+  return true;
+}
+
+namespace {
+constexpr float kNarrativeBlackIn = 1.5f;
+constexpr float kNarrativeBlackOut = 2.0f;
+constexpr float kNarrativeBeforeBlackOut = 0.1f;
+}  // namespace
+
+void OpeningNarrative(NarrativeOpening opening) {
+  engine::Ref<CaseNarrativePanel> narrative(opening.narrative);
+  if (IsFlag(opening.flag)) {
+    if (narrative) narrative->gameObject()->SetActive(false);
+    if (opening.openingStep) opening.openingStep();
+    return;
+  }
+  HudOff();
+  Music(opening.music, opening.loop);
+  if (!narrative) return;
+  narrative->gameObject()->SetActive(true);
+  narrative->OnEndCall = [narrative, opening] {
+    BlackIn(kNarrativeBlackIn, [narrative, opening] {
+      if (narrative) narrative->gameObject()->SetActive(false);
+      Flag(opening.flag);
+      HudOn();
+      AdPoint(opening.adPoint, 1);
+      auto blackOut = [opening] {
+        if (opening.beforeBlackOut) opening.beforeBlackOut();
+        BlackOut(kNarrativeBlackOut, opening.openingStep);
+      };
+      if (auto* delays = DelayCallAction::Instance())
+        delays->DelayStart(kNarrativeBeforeBlackOut, blackOut);
+      else
+        blackOut();
+    });
+  };
+}
+
+void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningFlag) {
+  const std::string finishKey = "Mission" + std::to_string(caseIndex + 1) + "Finish";
+  // A replay keeps its own finish mark among its operation values.
+  const bool finished = GameDataManager::Instance().isCaseBackGame
+                            ? GameDataManager::GetOperationData(finishKey)
+                            : GameDataManager::GetSetttingData(finishKey, false);
+  const bool turned = IsFlag(turningFlag) && !finished;
+  CaseMusic(panel, caseIndex, turned ? SoundName::dierole_s : SoundName::start_s);
+}
+
+void ChapterEndToHub() {
+  ChapterEnd();
+  Loading(
+      [] {
+        MaskReset();
+        ToHubLeavingReplay(nullptr);
+        if (MissionManager* manager = MissionManager::Instance()) manager->CloseMissionNow();
+      },
+      nullptr);
 }
 
 }  // namespace case_beats

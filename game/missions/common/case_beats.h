@@ -8,6 +8,7 @@
 
 #include "game/shell/sound_name.h"
 
+class CaseNarrativePanel;
 class PanelBase;
 
 namespace case_beats {
@@ -60,5 +61,35 @@ void Begin(const std::string& missionId);
 // The chapter is over: the next case becomes the last one reached and
 // "Mission{n}Finish" is set for it.
 void ChapterEnd();
+
+// ---- Patterns the cases build from these words ----
+
+// Every clue of the list is held by the case.
+bool AllCluesHeld(const std::vector<std::string>& clueIds);
+
+// The opening narrative of a main panel. On the first opening: HUD off, the
+// narrative's music, the narrative shown; its end fades to black, hides it,
+// sets the flag, brings the HUD back with the ad point, and 0.1 s later
+// (after `beforeBlackOut`) fades back in and runs the opening step. Later
+// openings hide the narrative and go straight to the opening step.
+struct NarrativeOpening {
+  CaseNarrativePanel* narrative = nullptr;
+  std::string flag;
+  SoundName music = SoundName::none;
+  bool loop = true;
+  std::string adPoint;
+  Then beforeBlackOut;
+  Then openingStep;
+};
+void OpeningNarrative(NarrativeOpening opening);
+
+// A main panel's music: `start_s` until the case's turning point (or once
+// the case is finished), `dierole_s` in between.
+void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningFlag);
+
+// The chapter ends inside the case: chapter end, then behind the loading
+// screen the masks reset, back to the hub leaving replay mode, and the case
+// closed.
+void ChapterEndToHub();
 
 }  // namespace case_beats

@@ -16,7 +16,9 @@
 #include "game/missions/mission3/m3_panle_base.h"
 #include "game/missions/mission4/m4_panle_base.h"
 #include "game/shell/mission_manager_ex.h"
+#include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/window_common.h"
 
 namespace investigation_testing {
 namespace {
@@ -195,6 +197,67 @@ TEST_F(CaseScriptingTest, AChapterEndRaisesTheLastCaseAndMarksItsFinish) {
   EXPECT_EQ(GameDataManager::LastMission(), 4);
   EXPECT_TRUE(GameDataManager::GetSetttingData("Mission4Finish", false));
   EXPECT_FALSE(GameDataManager::GetSetttingData("Mission5Finish", false));
+}
+
+TEST_F(CaseScriptingTest, TheOpeningNarrativePlaysOnFirstOpeningOnly) {
+  Build();
+  auto* narrative = root->FindChild("Narrative2")->GetComponent<CaseNarrativePanel>();
+  narrative->gameObject()->SetActive(false);
+  Window_Common::OpenWindow();
+  int steps = 0;
+  int beforeBlackOut = 0;
+  case_beats::NarrativeOpening opening;
+  opening.narrative = narrative;
+  opening.flag = "M2NarrativePanel";
+  opening.music = SoundName::M1M2Narrative;
+  opening.adPoint = "M2开场动画";
+  opening.beforeBlackOut = [&] { ++beforeBlackOut; };
+  opening.openingStep = [&] { ++steps; };
+  case_beats::OpeningNarrative(opening);
+  EXPECT_TRUE(narrative->gameObject()->activeSelf());
+  EXPECT_FALSE(Window_Common::GetWindow()->IsOpen) << "the HUD is off during the narrative";
+  ASSERT_TRUE(
+      StepUntil([] { return SoundManager::Instance()->m_NowPlayBgName == "M1M2Narrative"; }, 3));
+  Seconds(2);
+  EXPECT_EQ(steps, 0) << "waits for the player's tap";
+  narrative->AnimEnd();
+  narrative->Btn_Touch();
+  ASSERT_TRUE(StepUntil([&] { return steps == 1; }, 10));
+  EXPECT_EQ(beforeBlackOut, 1);
+  EXPECT_FALSE(narrative->gameObject()->activeSelf());
+  EXPECT_TRUE(GameDataManager::GetOperationData("M2NarrativePanel"));
+  EXPECT_TRUE(Window_Common::GetWindow()->IsOpen);
+
+  // Later openings: straight to the opening step.
+  narrative->gameObject()->SetActive(true);
+  case_beats::OpeningNarrative(opening);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(narrative->gameObject()->activeSelf());
+  EXPECT_EQ(beforeBlackOut, 1);
+}
+
+TEST_F(CaseScriptingTest, AMainPanelPlaysTheTurnMusicOnlyBetweenTheTurnAndTheFinish) {
+  struct Case {
+    const char* name;
+    bool turned;
+    bool finished;
+    const char* music;
+  };
+  const Case cases[] = {
+      {"before the turn", false, false, "start_s"},
+      {"after the turn", true, false, "dierole_s"},
+      {"finished", true, true, "start_s"},
+  };
+  Build();
+  PanelBase* panel = root->FindChild("Room2")->GetComponent<PanelBase>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameDataManager::SaveData("M2Turn", c.turned ? "1" : "0");
+    GameDataManager::SaveSetting("Mission2Finish", c.finished ? "1" : "0");
+    case_beats::MainPanelMusic(*panel, 1, "M2Turn");
+    EXPECT_TRUE(StepUntil([&] { return SoundManager::Instance()->m_NowPlayBgName == c.music; }, 3))
+        << SoundManager::Instance()->m_NowPlayBgName;
+  }
 }
 
 }  // namespace
