@@ -1,6 +1,7 @@
 // Lock puzzles in a case scene: the keypad, digit wheels and strips that
 // wrap, pieces that turn, the sliding board's move order, the tile swap, and
 // locks found solved at load.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,19 @@ TEST_F(LockTest, StripsRollAndOpenWhenTheLastRollEnds) {
   EXPECT_EQ(Chat()->m_ParagraphId, "SS2032");
 }
 
+TEST_F(LockTest, QuickTapsLeaveTheStripAtItsDigit) {
+  Build();
+  auto* strips = Get<LockSliderText>("Strips");
+  strips->m_Key = {7, 7};  // out of reach of these taps
+  strips->Init({});
+  for (int i = 0; i < 13; ++i) Trigger("Strips", 1);  // once round and on to 3
+  Seconds(0.3);
+  EXPECT_EQ(strips->m_MyKey[1], 3);
+  EXPECT_FLOAT_EQ(
+      Lock("Strips")->FindChild("S1")->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+      120);
+}
+
 TEST_F(LockTest, TheClueStripGivesItsClueAtOnceAndOpensWithoutADialogue) {
   Build();
   Trigger("ClueStrips", 0);
@@ -167,6 +181,9 @@ TEST_F(LockTest, PiecesTurnByTheirStepAndOpenOnceAtTheKeyAngles) {
   for (int i = 0; i < 8; ++i) Trigger("Dial", 1);
   Seconds(0.2);
   EXPECT_FLOAT_EQ(dial->m_MyKey[1], 0);
+  // Quick taps: the piece ends where its angle says, not at an earlier step.
+  EXPECT_NEAR(std::fmod(Lock("Dial")->FindChild("T1")->transform()->rotationZ() + 360, 360), 0,
+              0.01);
   Trigger("Dial", 1);
   Trigger("Dial", 0);
   Seconds(0.2);
