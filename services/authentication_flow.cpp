@@ -2,8 +2,13 @@
 
 #include <exception>
 
+#include "engine/canvas.h"
 #include "engine/debug.h"
+#include "engine/game_object.h"
+#include "engine/graphic_raycaster.h"
+#include "engine/image.h"
 #include "engine/player_prefs.h"
+#include "engine/rect_transform.h"
 #include "services/auth_data.h"
 
 namespace {
@@ -26,9 +31,13 @@ bool& Authentication_Flow::RealNameRequired() {
   return required;
 }
 
-bool Authentication_Flow::IsStarted() { return g_started; }
+bool Authentication_Flow::IsStarted() {
+  return g_started;
+}
 
-void Authentication_Flow::ResetForTests() { g_started = false; }
+void Authentication_Flow::ResetForTests() {
+  g_started = false;
+}
 
 void Authentication_Flow::Init(EndCall endCall) {
   if (g_started) return;
@@ -48,4 +57,46 @@ void Authentication_Flow::Init(EndCall endCall) {
 
 void Authentication_Flow::OpenAgeTip(const std::string& text) {
   engine::Debug::Log("age tip: " + (text.empty() ? std::string("<default>") : text));
+}
+
+namespace {
+engine::Ref<engine::GameObject> g_overlay;
+}
+
+engine::GameObject* Authentication_Flow::OverlayRoot() {
+  if (!g_overlay) {
+    engine::GameObject* root = engine::GameObject::Create("Authentication_Flow");
+    engine::DontDestroyOnLoad(root);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->set_sortingOrder(1000);
+    root->AddComponent<engine::GraphicRaycaster>();
+    g_overlay = engine::Ref<engine::GameObject>(root);
+  }
+  return g_overlay.get();
+}
+
+void Authentication_Flow::AddChild(engine::GameObject* child, bool mask) {
+  if (!child) return;
+  engine::GameObject* root = OverlayRoot();
+  if (mask) {
+    engine::GameObject* m = engine::GameObject::Create("Mask", root);
+    auto* rect = m->AddComponent<engine::RectTransform>();
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_sizeDelta({0, 0});
+    m->AddComponent<engine::Image>()->set_color({0, 0, 0, 0.6f});
+    // The mask goes with its pop-up.
+    child->SetParent(m);
+    return;
+  }
+  child->SetParent(root);
+}
+
+void Authentication_Flow::RemoveChild(engine::GameObject* child) {
+  if (!child) return;
+  engine::GameObject* parent = child->parent();
+  if (parent && parent->name() == "Mask" && parent->parent() == g_overlay.get())
+    engine::Destroy(parent);
+  else
+    engine::Destroy(child);
 }

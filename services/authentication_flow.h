@@ -5,6 +5,10 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+}
+
 class Authentication_Flow {
  public:
   using EndCall = std::function<void()>;
@@ -15,6 +19,12 @@ class Authentication_Flow {
   static void Init(EndCall endCall);
   static bool IsStarted();
   static void OpenAgeTip(const std::string& text);
+  // The SDK pop-up overlay: pop-ups sit under one persistent root above
+  // the game; `mask` darkens what lies below while the pop-up is open.
+  static void AddChild(engine::GameObject* child, bool mask = true);
+  static void RemoveChild(engine::GameObject* child);
+  static engine::GameObject* OverlayRoot();
+
   // For tests: the flow may start again.
   static void ResetForTests();
 

@@ -11,6 +11,8 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
+#include "services/cos_settings.h"
+#include "services/save_folder_swap.h"
 
 namespace {
 
@@ -62,9 +64,22 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
   GameManager::ReviewHost() = hosts.web;
 }
 
+// The cloud save's credential service is one of the web services; its
+// store answers at the storage host.
+void ApplyCloudHosts(const app::ServiceHosts& hosts) {
+  if (!hosts.web.empty())
+    CosSettings::tokenHostHK = CosSettings::tokenHostPelsor = CosSettings::tokenHostDefault = hosts.web;
+  if (!hosts.time.empty())
+    CosSettings::timeHostCN = CosSettings::timeHostHK = CosSettings::timeHostGoogle = hosts.time;
+  if (!hosts.storage.empty()) CosSettings::storageUrl = hosts.storage + "/cos/{0}";
+}
+
 }  // namespace
 
 bool BootGame(const app::GameOptions& options, std::string& error) {
+  // A restore of the saves that a crash cut short is finished (or undone)
+  // before anything reads them.
+  SaveFolderSwap::Recover(engine::Application::persistentDataPath());
   if (!options.channel.empty()) {
     if (auto id = Z_SDK::ParseChannelID(options.channel))
       Z_SDK::Tools::SetChannelID(*id);
@@ -72,6 +87,7 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
       engine::Debug::LogWarning("unknown channel " + options.channel + "; the build's own is kept");
   }
   ApplyServiceHosts(options.hosts);
+  ApplyCloudHosts(options.hosts);
   // The program ships the bundles built for the phone; a desktop platform
   // has no bundle folder of its own.
   auto& settings = AssetBundleManager::Settings();

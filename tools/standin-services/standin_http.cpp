@@ -112,6 +112,19 @@ void HttpStandin::AddRoute(const std::string& path, Handler handler) {
   server_->Put(path, serve);
 }
 
+void HttpStandin::AddPatternRoute(const std::string& pattern, RawHandler handler) {
+  auto serve = [this, pattern, handler](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(mutex_);
+      ++hits_[pattern];
+    }
+    handler(req, res);
+  };
+  server_->Get(pattern, serve);  // HEAD requests take the GET routes
+  server_->Put(pattern, serve);
+  server_->Post(pattern, serve);
+}
+
 void HttpStandin::SetMode(const std::string& path, Mode mode) {
   std::lock_guard lock(mutex_);
   modes_[path] = mode;

@@ -63,6 +63,10 @@ class HttpStandin {
 
   // Adds (or replaces) a route for GET, POST, PUT and HEAD.
   void AddRoute(const std::string& path, Handler handler);
+  // A route whose path is a regular expression, answered by the handler
+  // itself (GET, HEAD, PUT and POST); the mode switches do not apply.
+  using RawHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  void AddPatternRoute(const std::string& pattern, RawHandler handler);
   // Adds the time routes: "/time_json.php", "/checktime", "/api/ct.do",
   // "/taobao/time", "/play/log/timestamp" and "/akamai".
   void AddTimeRoutes();
