@@ -20,7 +20,7 @@ void CosToken::GetToken(std::shared_ptr<CosArgs> args, const std::string& cosByt
                         OnAction onAction) {
   CosTips::Instance()->ShowLoading("", args->showLoading);
   Log::i("开始获取服务器时间");
-  if (args->GetAccessPath().empty()) {
+  if (args->GetAccessPath().empty() || !CosArgs::IsSafeUnionID(args->unionID)) {
     // No usable player id: there is nothing to ask a credential for.
     if (onAction) onAction(nullptr);
     return;

@@ -165,7 +165,7 @@ Answer CosStandin::IssueToken(const std::string& body) {
   }
   const std::string path = plain->substr(colon + 1);
   if (path.empty() || path.find("..") != std::string::npos) return Refusal(1, "bad path");
-  const int64_t now = http_.TimeFor("/time_json.php");
+  const int64_t now = http_.TimeFor(kCosTokenPath);
   std::lock_guard lock(mutex_);
   if (t < now - tolerance_ || t > now + tolerance_) return Refusal(3, "stale time");
   Grant g{"AKID" + RandomHex(12), RandomHex(16), RandomHex(20), now + valid_seconds_, path, action};
@@ -181,7 +181,7 @@ void CosStandin::ServeObject(const httplib::Request& req, httplib::Response& res
   const std::string bucket = req.matches[1];
   const std::string key = req.matches[2];
   const std::string resource = "/" + bucket + "/" + key;
-  const int64_t now = http_.TimeFor("/time_json.php");
+  const int64_t now = http_.TimeFor(kCosTokenPath);
   auto auth = Fields(req.get_header_value("Authorization"));
   const std::string token = req.get_header_value("x-cos-security-token");
   std::lock_guard lock(mutex_);

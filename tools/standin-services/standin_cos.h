@@ -27,8 +27,8 @@ inline constexpr const char* kDefaultCosKey = "zelkorSdkRecKey1";
 
 class CosStandin {
  public:
-  // Adds its routes to `http` (before it starts). The time is the HTTP
-  // stand-in's time of "/time_json.php".
+  // Adds its routes to `http` (before it starts). The service's clock is
+  // the HTTP stand-in's time of its own path (SetRouteTime moves it alone).
   explicit CosStandin(HttpStandin& http, std::string key = kDefaultCosKey);
 
   // How long a credential lasts, in seconds (default 1800).

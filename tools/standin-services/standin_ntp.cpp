@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 
-
 namespace standin {
 
 std::optional<NtpMode> ParseNtpMode(const std::string& name) {
@@ -36,7 +35,9 @@ void Put32(uint8_t* p, uint32_t v) {
 }
 }  // namespace
 
-NtpStandin::~NtpStandin() { Stop(); }
+NtpStandin::~NtpStandin() {
+  Stop();
+}
 
 bool NtpStandin::Start(int port) {
   fd_ = socket(AF_INET, SOCK_DGRAM, 0);
