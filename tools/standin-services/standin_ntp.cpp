@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 
+
 namespace standin {
 
 std::optional<NtpMode> ParseNtpMode(const std::string& name) {
@@ -35,9 +36,7 @@ void Put32(uint8_t* p, uint32_t v) {
 }
 }  // namespace
 
-NtpStandin::~NtpStandin() {
-  Stop();
-}
+NtpStandin::~NtpStandin() { Stop(); }
 
 bool NtpStandin::Start(int port) {
   fd_ = socket(AF_INET, SOCK_DGRAM, 0);

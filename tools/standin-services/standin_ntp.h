@@ -11,13 +11,13 @@ namespace standin {
 
 enum class NtpMode {
   Ok,
-  Silent,      // never answers
-  Short,       // 20 bytes
-  Zero,        // 48 zero bytes
-  BadMode,     // mode 3 (a client) in place of 4
-  BadStratum,  // stratum 0
-  ZeroStamp,   // a zero transmit stamp
-  Long,        // 60 bytes
+  Silent,       // never answers
+  Short,        // 20 bytes
+  Zero,         // 48 zero bytes
+  BadMode,      // mode 3 (a client) in place of 4
+  BadStratum,   // stratum 0
+  ZeroStamp,    // a zero transmit stamp
+  Long,         // 60 bytes
 };
 
 std::optional<NtpMode> ParseNtpMode(const std::string& name);
