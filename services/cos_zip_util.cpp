@@ -38,6 +38,12 @@ std::string CosZipUtil::SourceFolder(const std::string& dataPath) {
   return Persistent();
 }
 
+bool CosZipUtil::WithinSizeLimit(const std::string& zipPath) {
+  std::error_code ec;
+  const auto size = fs::file_size(zipPath, ec);
+  return !ec && static_cast<int64_t>(size) <= kMaxZipBytes;
+}
+
 void CosZipUtil::ZipData(ZipCallBack callBack, bool isLog) {
   auto mgr = CosMgr::Instance();
   if (!mgr->isInit) return;
@@ -53,9 +59,7 @@ void CosZipUtil::ZipData(ZipCallBack callBack, bool isLog) {
   FileUtil::CopyFolder(source, work, !whole);
   Z_SDK::ZipHelper::AsyncZip(work, zip, [work, zip, callBack](bool ok) {
     FileUtil::DeleteDirectory(work, true);
-    std::error_code ec;
-    const auto size = ok ? fs::file_size(zip, ec) : 0;
-    if (!ok || ec || static_cast<int64_t>(size) > kMaxZipBytes) {
+    if (!ok || !WithinSizeLimit(zip)) {
       if (callBack) callBack(false);
       return;
     }

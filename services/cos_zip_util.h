@@ -22,6 +22,8 @@ class CosZipUtil {
   // in place of the player's, all at once or not at all.
   static void UnZipData(UnZipCallBack onUnZipCallBack, bool moveData);
 
+  // Whether the file exists and is at most kMaxZipBytes.
+  static bool WithinSizeLimit(const std::string& zipPath);
   // The folder a backup zips: dataPath as a folder, else under the
   // persistent folder, else the persistent folder itself.
   static std::string SourceFolder(const std::string& dataPath);

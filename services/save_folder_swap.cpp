@@ -129,7 +129,6 @@ bool SaveFolderSwap::Commit(std::string& error) {
     return false;
   }
   if (RollForward(persistent_, error)) {
-    Step("done");
     std::error_code ec;
     fs::remove(journal_, ec);
     Discard();
