@@ -69,9 +69,9 @@ TEST_F(ArchiveUtilTest, TypedNamesThatAreNotPlainFileNamesGiveWayToTheTime) {
   struct Case {
     std::string typed, file;
   } cases[] = {
-      {"", "2024-03-03-14-05-09"},      {"../x", "2024-03-03-14-05-09"},
-      {"a/b", "2024-03-03-14-05-09"},   {"a\\b", "2024-03-03-14-05-09"},
-      {"..", "2024-03-03-14-05-09"},    {"x:y", "2024-03-03-14-05-09"},
+      {"", "2024-03-03-14-05-09"},          {"../x", "2024-03-03-14-05-09"},
+      {"a/b", "2024-03-03-14-05-09"},       {"a\\b", "2024-03-03-14-05-09"},
+      {"..", "2024-03-03-14-05-09"},        {"x:y", "2024-03-03-14-05-09"},
       {"tab\there", "2024-03-03-14-05-09"}, {"第一章 存档", "第一章 存档"},
   };
   WriteFile(data_dir() + "/Setting", "save");
@@ -92,7 +92,8 @@ TEST_F(ArchiveUtilTest, TypedNamesThatAreNotPlainFileNamesGiveWayToTheTime) {
 TEST_F(ArchiveUtilTest, AnArchiveLeavesOutArchivesCachesAndWorkFolders) {
   WriteFile(data_dir() + "/Setting", "save");
   WriteFile(data_dir() + "/zelkor/zelkor.data", "user");
-  for (const auto& folder : ArchiveUtil::ExcludedFolders()) WriteFile(data_dir() + "/" + folder + "/f", "x");
+  for (const auto& folder : ArchiveUtil::ExcludedFolders())
+    WriteFile(data_dir() + "/" + folder + "/f", "x");
   ArchiveUtil::BakArchiv("one");
   ASSERT_TRUE(RunUntil([&] { return !BakArgs().empty(); }));
   auto names = core_tests::ZipEntryNames(data_dir() + "/zip/one.zip");
@@ -135,7 +136,8 @@ TEST_F(ArchiveUtilTest, TheListShowsARowPerNonEmptyEntry) {
   ASSERT_EQ(JavaLayer::Get().CountCalls("DelArchiv"), 1);
   EXPECT_EQ(JavaLayer::Get().Calls().back().args, std::vector<std::string>{"/sd/zip/first.zip"});
   int active = 0;
-  for (int i = 0; i < pop->m_Content->childCount(); ++i) active += pop->m_Content->GetChild(i)->activeSelf();
+  for (int i = 0; i < pop->m_Content->childCount(); ++i)
+    active += pop->m_Content->GetChild(i)->activeSelf();
   EXPECT_EQ(active, 1);
   pop->Btn_Close();
   Frames(1);
@@ -167,7 +169,8 @@ TEST_F(ArchiveUtilTest, TheQuickNameIsThePlayTime) {
 TEST_F(ArchiveUtilTest, ARestoreReplacesTheDataAndQuits) {
   WriteOldSave(data_dir());
   const std::string archive = data_dir() + "/../archive.zip";
-  WriteFile(archive, core_tests::BuildZip({{"Setting", "archived"}, {"zelkor/zelkor.data", "old user"}}));
+  WriteFile(archive,
+            core_tests::BuildZip({{"Setting", "archived"}, {"zelkor/zelkor.data", "old user"}}));
   Pop_ArchivListItem item;
   item.fullPath = archive;
   item.Btn_RecoveryArchiv();

@@ -19,11 +19,11 @@ class CloudEndToEndTest : public CloudTest {
   // Runs the game on the data folder with a script; its output.
   std::string RunGame(const std::string& script) {
     const std::string out = work_.path() + "/run.out";
-    const std::string cmd = "cd '" + work_.path() + "' && SDL_AUDIODRIVER=dummy " + ZK_BINARY_DIR +
-                            "/app/detective --headless --mute --data '" + game_data_ + "' --services " +
-                            http_.Url("") + " --ntp-host 127.0.0.1:" + std::to_string(ntp_.port()) +
-                            " --script '" + ZK_SOURCE_DIR + "/tests/game/shell/e2e/" + script +
-                            "' >'" + out + "' 2>&1";
+    const std::string cmd =
+        "cd '" + work_.path() + "' && SDL_AUDIODRIVER=dummy " + ZK_BINARY_DIR +
+        "/app/detective --headless --mute --data '" + game_data_ + "' --services " + http_.Url("") +
+        " --ntp-host 127.0.0.1:" + std::to_string(ntp_.port()) + " --script '" + ZK_SOURCE_DIR +
+        "/tests/game/shell/e2e/" + script + "' >'" + out + "' 2>&1";
     status_ = std::system(cmd.c_str());
     return ReadFile(out);
   }

@@ -93,10 +93,10 @@ TEST(RestoreCrashTest, KilledAtThirtyMomentsTheDataIsOldOrRestoredAndTheGameBoot
   testing_support::TempDir work;
   const std::string dir = work.path() + "/data";
   // A backup of some size, so a restore has many files to move.
-  std::vector<core_tests::ZipBytesEntry> entries = {{"Setting", "new setting"},
-                                                    {"data/a2.txt", "new a"},
-                                                    {"db/d2.db", "new db"}};
-  for (int i = 0; i < 20; ++i) entries.push_back({"Mission" + std::to_string(i), std::string(4000, 'a' + i % 26)});
+  std::vector<core_tests::ZipBytesEntry> entries = {
+      {"Setting", "new setting"}, {"data/a2.txt", "new a"}, {"db/d2.db", "new db"}};
+  for (int i = 0; i < 20; ++i)
+    entries.push_back({"Mission" + std::to_string(i), std::string(4000, 'a' + i % 26)});
   const std::string zip = core_tests::BuildZip(entries);
 
   Prepare(dir, zip);
@@ -132,8 +132,8 @@ TEST(RestoreCrashTest, KilledAtThirtyMomentsTheDataIsOldOrRestoredAndTheGameBoot
     // What the boot does first.
     SaveFolderSwap::Recover(dir);
     auto p = SavePicture(dir);
-    EXPECT_TRUE(p == before || p == restored) << "old: " << Differences(p, before)
-                                              << " / restored: " << Differences(p, restored);
+    EXPECT_TRUE(p == before || p == restored)
+        << "old: " << Differences(p, before) << " / restored: " << Differences(p, restored);
     old += p == before;
     fresh += p == restored;
     // And the game itself starts on what is there.
