@@ -2,6 +2,7 @@
 // round before it and the answers of the credential service.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 
 #include "cloud_fixture.h"
@@ -139,6 +140,28 @@ TEST_F(CosTimeTest, ALateFirstAnswerRestartsTheRoundOnce) {
   EXPECT_EQ(http_.Hits("/time_json.php"), 2);
   EXPECT_EQ(calls_, 1);
   EXPECT_EQ(result_, 1700000000);
+}
+
+TEST_F(CosTimeTest, ALateAnswerOfARestartedRoundIsIgnored) {
+  // The maker's time: the first round's answer comes late and stale, the
+  // second round's later still, with the fresh time.
+  std::atomic<int> hkHits{0};
+  http_.AddRoute("/time_json.php", [&](auto&, auto&) {
+    const int n = ++hkHits;
+    std::this_thread::sleep_for(std::chrono::milliseconds(n == 1 ? 300 : 900));
+    return standin::Answer{200, n == 1 ? "{\"time\":1600000000}" : "{\"time\":1700000000}",
+                           "application/json"};
+  });
+  http_.SetRouteTime("/play/log/timestamp", 1650000000);
+  auto t = Start("ap-hongkong");
+  ASSERT_TRUE(RunUntil([&] { return http_.Hits("/play/log/timestamp") == 1; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  http_.SetMode("/play/log/timestamp", standin::Mode::Fail);
+  // Google's answer is read 12 s into the round: the round starts over.
+  Frames(1, 12.0);
+  ASSERT_TRUE(RunUntil([&] { return calls_ > 0; }));
+  EXPECT_EQ(result_, 1700000000);
+  EXPECT_EQ(hkHits.load(), 2);
 }
 
 TEST_F(CosTimeTest, EverySourceFailingEndsOnceWithNoTime) {

@@ -8,6 +8,7 @@
 #include "core/user_data.h"
 #include "services/cos_tips.h"
 #include "services/cos_xml.h"
+#include "services/cos_zip_util.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ TEST_F(CosMgrTest, ABackupGoesUpAndComesBackByteForByte) {
     files += e.is_regular_file();
   EXPECT_EQ(files, 1);
   EXPECT_FALSE(CosTips::Instance()->IsShown());
+  // The client's debug lines stay off outside developer builds.
+  EXPECT_EQ(CountLogs("CosXml"), 0);
 }
 
 TEST_F(CosMgrTest, NoObjectMeansNoDataNotSuccess) {
@@ -104,6 +107,36 @@ TEST_F(CosMgrTest, AnExpiredCredentialIsRefusedAndReportedAsAFailure) {
   CosHeadRet head = Head("abc");
   EXPECT_EQ(head.Type(), CosHeadRet::HeadRetType::Error);
   EXPECT_EQ(head.code, -1);
+}
+
+TEST_F(CosMgrTest, AnUploadAnsweredWithoutAnErrorBodyIsStillAFailure) {
+  InitCos();
+  WriteFile(PutZipPath(), "zip");
+  // A store address that answers 404 with no body.
+  CosSettings::storageUrl = http_.Url("/elsewhere") + "/{0}";
+  CosRet put = Put("abc");
+  EXPECT_FALSE(put.IsSuc());
+  EXPECT_EQ(put.code, 404);
+  CosRet get = Get("abc");
+  EXPECT_EQ(get.code, 404);
+  EXPECT_FALSE(std::filesystem::exists(GetZipPath()));
+}
+
+TEST_F(CosMgrTest, CrashLogsGoUpAsANewObjectEachTime) {
+  InitCos();
+  WriteFile(data_dir() + "/zelkor/CrashLog/crash1.txt", "stack");
+  std::optional<bool> zipped;
+  CosZipUtil::ZipData([&](bool ok) { zipped = ok; }, true);
+  ASSERT_TRUE(RunUntil([&] { return zipped.has_value(); }));
+  ASSERT_TRUE(*zipped);
+  std::optional<CosRet> put;
+  CosMgr::Instance()->PutLogData("abc", [&](const CosRet& r) { put = r; });
+  ASSERT_TRUE(RunUntil([&] { return put.has_value(); }));
+  EXPECT_TRUE(put->IsSuc()) << put->code << " " << put->msg;
+  auto grant = cos_.LastGrant();
+  ASSERT_TRUE(grant);
+  EXPECT_EQ(grant->path, "mosquen/crashlog/abc");
+  EXPECT_EQ(cos_.ObjectCount(), 1u);
 }
 
 TEST_F(CosMgrTest, TheStoreRefusesForeignCredentialsAndKeys) {
