@@ -152,7 +152,11 @@ void ArchiveUtil::RecoverArchiv(const std::string& filePath) {
     std::string error = msg;
     if (ok) {
       SaveFolderSwap swap(Persistent());
-      ok = swap.Stage(error);
+      // "zelkor" is emptied; the rest of the archive lands on its twins.
+      ok = swap.Stage(error, [unpacked](const std::string& name) {
+        std::error_code ec;
+        return name == "zelkor" || fs::exists(fs::path(unpacked) / name, ec);
+      });
       if (ok) {
         const std::string image = swap.stagedRoot();
         ok = Zelkor::Core::FileUtil::DeleteDirectory(image + "/zelkor", false) &&

@@ -76,8 +76,22 @@ void CosZipUtil::TestZipFile(const std::string& zipPath, ZipCallBack callBack) {
 }
 
 bool CosZipUtil::MoveData(const std::string& unpacked, std::string& error) {
+  // What the restore may change: the files of the data folder, "zelkor",
+  // "Backup", the key-value folder and whatever the backup brings.
+  std::string kvTop;
+  if (!Zelkor::Core::KvDataConfig::fileSavePath.empty()) {
+    const fs::path rel =
+        fs::path(Zelkor::Core::KvDataConfig::fileSavePath).lexically_relative(Persistent());
+    if (!rel.empty()) kvTop = rel.begin()->string();
+  }
+  auto include = [&](const std::string& name) {
+    std::error_code ec;
+    if (fs::is_regular_file(fs::path(Persistent()) / name, ec)) return true;
+    return name == "zelkor" || name == "Backup" || (!kvTop.empty() && name == kvTop) ||
+           fs::exists(fs::path(unpacked) / name, ec);
+  };
   SaveFolderSwap swap(Persistent());
-  if (!swap.Stage(error)) return false;
+  if (!swap.Stage(error, include)) return false;
   const std::string image = swap.stagedRoot();
   try {
     auto replace = [&](const char* name, const char* target) {

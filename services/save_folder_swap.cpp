@@ -81,12 +81,14 @@ SaveFolderSwap::SaveFolderSwap(std::string persistent) : persistent_(std::move(p
   journal_ = root_ + "/journal";
 }
 
-bool SaveFolderSwap::Stage(std::string& error) {
+bool SaveFolderSwap::Stage(std::string& error, Include include) {
+  include_ = std::move(include);
   Recover(persistent_);
   try {
     fs::remove_all(root_);
     fs::create_directories(newDir_);
     for (const auto& name : LiveEntries(persistent_)) {
+      if (include_ && !include_(name)) continue;
       Step("stage " + name);
       const fs::path from = fs::path(persistent_) / name, to = fs::path(newDir_) / name;
       std::error_code ec;
@@ -116,9 +118,13 @@ bool SaveFolderSwap::Commit(std::string& error) {
   try {
     fs::create_directories(oldDir_);
     std::ostringstream text;
-    for (const auto& name : LiveEntries(persistent_)) text << "O " << name << "\n";
+    std::set<std::string> news;
     for (auto it = fs::directory_iterator(newDir_); it != fs::directory_iterator(); ++it)
-      text << "N " << it->path().filename().string() << "\n";
+      news.insert(it->path().filename().string());
+    // An old entry leaves when it took part, or when the image has its twin.
+    for (const auto& name : LiveEntries(persistent_))
+      if (!include_ || include_(name) || news.count(name)) text << "O " << name << "\n";
+    for (const auto& name : news) text << "N " << name << "\n";
     text << "end\n";
     Step("journal");
     if (!Zelkor::Core::FileUtil::WriteFileToByte(journal_, text.str()))

@@ -10,6 +10,7 @@
 // swap moves everything back. At boot, `Recover` finishes a swap whose
 // journal is there, and throws away a staging area that never got one.
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,13 @@ class SaveFolderSwap {
   // `persistent`: the persistent data folder; its "cos_temp" never moves.
   explicit SaveFolderSwap(std::string persistent);
 
-  // Empties the staging area and copies the live entries into it, to be
-  // edited into the new image. False (with `error`) on failure.
-  bool Stage(std::string& error);
+  // Which top-level entries take part: the others stay where they are.
+  using Include = std::function<bool(const std::string& name)>;
+
+  // Empties the staging area and copies the live entries that take part
+  // into it, to be edited into the new image; every entry of the image
+  // replaces its live twin. False (with `error`) on failure.
+  bool Stage(std::string& error, Include include = nullptr);
   const std::string& stagedRoot() const { return newDir_; }
   // Swaps the staged image in. On failure the live data is as before.
   bool Commit(std::string& error);
@@ -40,4 +45,5 @@ class SaveFolderSwap {
   static bool RollForward(const std::string& persistent, std::string& error);
 
   std::string persistent_, root_, newDir_, oldDir_, journal_;
+  Include include_;
 };

@@ -1,6 +1,8 @@
 // The save-folder zip for an upload, and the restore of a downloaded one.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 
 #include "core/kv/kv_data_config.h"
@@ -85,8 +87,14 @@ TEST_F(CosZipUtilTest, NothingHappensBeforeTheServiceHasSettings) {
 TEST_F(CosZipUtilTest, ARestorePutsTheBackupInPlace) {
   WriteOldSave(data_dir());
   WriteFile(GetZipPath(), NewSaveZip());
+  struct stat kept {};
+  ::stat((data_dir() + "/zip/kept.zip").c_str(), &kept);
   auto [ok, msg] = Restore();
   ASSERT_TRUE(ok) << msg;
+  // The archives folder did not take part: the very same file is there.
+  struct stat now {};
+  ::stat((data_dir() + "/zip/kept.zip").c_str(), &now);
+  EXPECT_EQ(now.st_ino, kept.st_ino);
   auto after = Picture(data_dir());
   std::map<std::string, std::string> want = {
       {"Backup", "<dir>"},
@@ -102,6 +110,8 @@ TEST_F(CosZipUtilTest, ARestorePutsTheBackupInPlace) {
       {"zelkor/db", "<dir>"},
       {"zelkor/db/d2.db", "new db"},
       {"zelkor/zelkor.data", "user record"},
+      {"zip", "<dir>"},
+      {"zip/kept.zip", "archive"},
   };
   EXPECT_EQ(after, want);
   EXPECT_EQ(ReadFile(data_dir() + "/cos_temp/keep.txt"), "work file");

@@ -46,6 +46,8 @@ inline void WriteOldSave(const std::string& root) {
   WriteFile(root + "/zelkor/zelkor.data", "user record");
   WriteFile(root + "/Backup/b.bak", "old backup");
   WriteFile(root + "/cos_temp/keep.txt", "work file");
+  // Kept archives: no part of a restore.
+  WriteFile(root + "/zip/kept.zip", "archive");
 }
 
 // The downloaded backup: new saves, and data and db folders.
