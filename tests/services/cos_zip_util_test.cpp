@@ -113,7 +113,7 @@ TEST_F(CosZipUtilTest, ARestorePutsTheBackupInPlace) {
       {"zip", "<dir>"},
       {"zip/kept.zip", "archive"},
   };
-  EXPECT_EQ(after, want);
+  EXPECT_EQ(Differences(after, want), "");
   EXPECT_EQ(ReadFile(data_dir() + "/cos_temp/keep.txt"), "work file");
   EXPECT_FALSE(std::filesystem::exists(CosConst::downlocalDir() + "/temp"));
   EXPECT_FALSE(std::filesystem::exists(CosConst::path() + "restore"));
