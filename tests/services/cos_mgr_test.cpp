@@ -6,6 +6,9 @@
 #include "core/sdk_bridge.h"
 #include "core/sdk_tools_channel.h"
 #include "core/user_data.h"
+#include "core/zip_bytes.h"
+#include "engine/game_object.h"
+#include "services/cos_test.h"
 #include "services/cos_tips.h"
 #include "services/cos_xml.h"
 #include "services/cos_zip_util.h"
@@ -274,6 +277,38 @@ TEST_F(CosMgrTest, TheUserFileGoesUpUnderTheDefaultBucket) {
   EXPECT_TRUE(got.IsSuc()) << got.code << " " << got.msg;
   EXPECT_EQ(ReadFile(Zelkor::Core::UserData::DefaultPath()), *stored);
   Z_SDK::InstallBridge(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The developer's test buttons, one after another against the store.
+TEST_F(CosMgrTest, TheTestComponentBacksUpAndRestoresItsPlayer) {
+  auto said = [&](const std::string& line) {
+    int n = 0;
+    for (const auto& l : logs()) n += l.text == line;
+    return n;
+  };
+  engine::GameObject* host = engine::GameObject::Create("CosTest");
+  auto* test = host->AddComponent<CosTest>();
+  EXPECT_EQ(CosMgr::Instance()->cosArgsConfig.bucket, CosSettings::bucketPelsorCN);
+  test->Btn_HeadData();
+  ASSERT_TRUE(RunUntil([&] { return said("没有云存档") == 1; }));
+  test->Btn_GetData();
+  ASSERT_TRUE(RunUntil([&] { return said("存档下载失败") == 1; }));
+  WriteFile(PutZipPath(), core_tests::BuildZip({{"Setting", "from the cloud"}}));
+  test->Btn_PutData();
+  ASSERT_TRUE(RunUntil([&] { return said("存档上传成功") == 1; }));
+  // Project pelsor in China keeps the bare player id as the key prefix.
+  EXPECT_TRUE(
+      cos_.Object(CosSettings::bucketPelsorCN, std::string(CosTest::kTestUser) + "/clouddata.zip"));
+  test->Btn_HeadData();
+  ASSERT_TRUE(RunUntil([&] { return said("有云存档") == 1; }));
+  test->Btn_GetData();
+  ASSERT_TRUE(RunUntil([&] { return said("成功") == 1; }));
+  EXPECT_EQ(said("存档下载成功"), 1);
+  EXPECT_EQ(ReadFile(data_dir() + "/Setting"), "from the cloud");
 }
 
 }  // namespace
