@@ -8,6 +8,8 @@
 
 #include "core/files/file_util.h"
 #include "core/logging/log.h"
+#include "core/user_data.h"
+#include "engine/player_prefs.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +66,13 @@ void Move(const fs::path& from, const fs::path& to) {
 std::function<void(const std::string&)>& SaveFolderSwap::StepHook() {
   static std::function<void(const std::string&)> hook;
   return hook;
+}
+
+void SaveFolderSwap::ForgetCaches() {
+  // Read again from the swapped files, so that no cached copy of the old
+  // data is written back over them.
+  engine::PlayerPrefs::Reload();
+  Zelkor::Core::UserData::Forget();
 }
 
 void SaveFolderSwap::Step(const std::string& step) {
@@ -135,6 +144,7 @@ bool SaveFolderSwap::Commit(std::string& error) {
     return false;
   }
   if (RollForward(persistent_, error)) {
+    ForgetCaches();
     std::error_code ec;
     fs::remove(journal_, ec);
     Discard();
@@ -202,6 +212,7 @@ void SaveFolderSwap::Recover(const std::string& persistent) {
       return;
     }
     Log::w("SaveFolderSwap", "finished an interrupted restore");
+    ForgetCaches();
   }
   fs::remove_all(root, ec);
 }

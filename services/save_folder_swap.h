@@ -41,6 +41,7 @@ class SaveFolderSwap {
   static void Step(const std::string& step);
 
  private:
+  static void ForgetCaches();
   static std::string RestoreDir(const std::string& persistent);
   static bool RollForward(const std::string& persistent, std::string& error);
 

@@ -7,6 +7,7 @@
 
 #include "core/kv/kv_data_config.h"
 #include "core/kv/sql_mgr.h"
+#include "engine/player_prefs.h"
 #include "restore_fixture.h"
 #include "services/cos_zip_util.h"
 #include "services/save_folder_swap.h"
@@ -222,6 +223,27 @@ TEST_F(CosZipUtilTest, BootFinishesOrUndoesARestoreCutShortAtAnyStep) {
   // Cuts before the journal undo, cuts after it finish.
   EXPECT_GT(old, 0);
   EXPECT_GT(fresh, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace cloud_test;
+
+// The running game's cached preferences must not be written back over the
+// restored ones.
+TEST_F(CosZipUtilTest, ARestoreIsWhatThePreferencesReadAfterwards) {
+  engine::PlayerPrefs::SetString("who", "from the backup");
+  engine::PlayerPrefs::Save();
+  const std::string backedUp = ReadFile(engine::PlayerPrefs::FilePath());
+  engine::PlayerPrefs::SetString("who", "played since");
+  engine::PlayerPrefs::Save();
+  WriteFile(GetZipPath(), core_tests::BuildZip({{"PlayerPrefs.json", backedUp}}));
+  ASSERT_TRUE(Restore().first);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("who", ""), "from the backup");
+  engine::PlayerPrefs::Save();
+  EXPECT_EQ(ReadFile(engine::PlayerPrefs::FilePath()), backedUp);
 }
 
 }  // namespace
