@@ -68,7 +68,8 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
 // store answers at the storage host.
 void ApplyCloudHosts(const app::ServiceHosts& hosts) {
   if (!hosts.web.empty())
-    CosSettings::tokenHostHK = CosSettings::tokenHostPelsor = CosSettings::tokenHostDefault = hosts.web;
+    CosSettings::tokenHostHK = CosSettings::tokenHostPelsor = CosSettings::tokenHostDefault =
+        hosts.web;
   if (!hosts.time.empty())
     CosSettings::timeHostCN = CosSettings::timeHostHK = CosSettings::timeHostGoogle = hosts.time;
   if (!hosts.storage.empty()) CosSettings::storageUrl = hosts.storage + "/cos/{0}";
