@@ -7,6 +7,4 @@ void AuthData::SaveAgreement(const std::string& _status) {
   engine::PlayerPrefs::Save();
 }
 
-bool AuthData::IsAgreement() {
-  return engine::PlayerPrefs::GetString(kAgreementKey, "") == "1";
-}
+bool AuthData::IsAgreement() { return engine::PlayerPrefs::GetString(kAgreementKey, "") == "1"; }
