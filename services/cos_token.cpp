@@ -29,8 +29,9 @@ void CosToken::GetToken(std::shared_ptr<CosArgs> args, const std::string& cosByt
     PostMsg(Z_SDK::Tools::GetServerTime(), args, cosBytesType, std::move(onAction));
     return;
   }
+  // The round lives as long as its requests; it does not hold itself.
   auto time = CosTime::Make();
-  time->GetTime(args->region, [time, args, cosBytesType, onAction](int64_t t) {
+  time->GetTime(args->region, [args, cosBytesType, onAction](int64_t t) {
     if (t <= 0) {
       Log::w("服务器时间获取失败!");
       if (onAction) onAction(nullptr);
