@@ -128,11 +128,13 @@ TEST_F(CosTimeTest, ALateFirstAnswerRestartsTheRoundOnce) {
   auto t = Start("ap-chengdu");
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/time_json.php") == 1; }));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The second round's answer takes a while.
+  http_.SetStallSeconds(0.5);
+  http_.SetMode("/time_json.php", standin::Mode::Stall);
   // The answer is read 12 s after the round began: asked again.
   Frames(1, 12.0);
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/time_json.php") == 2; }));
   EXPECT_EQ(calls_, 0);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   // The repeat's answer counts however late it is.
   Frames(1, 12.0);
   ASSERT_TRUE(RunUntil([&] { return calls_ > 0; }));

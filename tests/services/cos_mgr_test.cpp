@@ -285,10 +285,16 @@ namespace {
 
 // The developer's test buttons, one after another against the store.
 TEST_F(CosMgrTest, TheTestComponentBacksUpAndRestoresItsPlayer) {
+  // Whole lines, as workers log too.
+  std::mutex m;
+  std::vector<std::string> lines;
+  const int handler = engine::Debug::AddHandler([&](engine::LogType, const std::string& text) {
+    std::lock_guard lock(m);
+    lines.push_back(text);
+  });
   auto said = [&](const std::string& line) {
-    int n = 0;
-    for (const auto& l : logs()) n += l.text == line;
-    return n;
+    std::lock_guard lock(m);
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
   };
   engine::GameObject* host = engine::GameObject::Create("CosTest");
   auto* test = host->AddComponent<CosTest>();
@@ -309,6 +315,7 @@ TEST_F(CosMgrTest, TheTestComponentBacksUpAndRestoresItsPlayer) {
   ASSERT_TRUE(RunUntil([&] { return said("成功") == 1; }));
   EXPECT_EQ(said("存档下载成功"), 1);
   EXPECT_EQ(ReadFile(data_dir() + "/Setting"), "from the cloud");
+  engine::Debug::RemoveHandler(handler);
 }
 
 }  // namespace
