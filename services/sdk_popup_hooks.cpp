@@ -5,6 +5,8 @@
 #include "sdk/zsdk.h"
 #include "services/authentication_flow.h"
 #include "services/authentication_pop_base.h"
+#include "services/cos_tips.h"
+#include "services/zv_loading.h"
 
 SdkPopupHooks& SdkPopupHooks::Get() {
   static SdkPopupHooks hooks;
@@ -38,6 +40,12 @@ void InstallSdkPopupOverlay() {
     if (popup) Authentication_Flow::RemoveChild(popup->transform());
   };
   hooks.ShowMsg = [](const std::string& text) { Authentication_Flow::ShowMsg(text); };
+  CosTips::Instance()->overlay = [](bool shown, const std::string& msg) {
+    if (shown)
+      ZvLoading::Show(msg);
+    else
+      ZvLoading::Hide();
+  };
   // The facade's font wait always ends with a font (the default one when the
   // font bundle has none), so the pop-ups never wait for ever.
   Zelkor::SdkPopupFontSource() = [] {

@@ -21,6 +21,7 @@ struct SdkPopupHooks {
   static void ShowMsg_(const std::string& text);
 };
 
-// Fills the hooks with the compliance flow's overlay and its toasts, and
-// gives the SDK pop-ups the SDK facade's font. The boot calls it once.
+// Fills the hooks with the compliance flow's overlay, its toasts and its
+// loading screen (the cloud save's too), and gives the SDK pop-ups the SDK
+// facade's font. The boot calls it once.
 void InstallSdkPopupOverlay();

@@ -14,6 +14,8 @@
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
+#include "services/cos_settings.h"
+#include "services/save_folder_swap.h"
 #include "services/sdk_popup_hooks.h"
 #include "services/sdk_prefab.h"
 #include "services/service_hosts.h"
@@ -70,9 +72,23 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
   ComplianceServiceHosts() = {hosts.web, hosts.web, hosts.web, hosts.web};
 }
 
+// The cloud save's credential service is one of the web services; its
+// store answers at the storage host.
+void ApplyCloudHosts(const app::ServiceHosts& hosts) {
+  if (!hosts.web.empty())
+    CosSettings::tokenHostHK = CosSettings::tokenHostPelsor = CosSettings::tokenHostDefault =
+        hosts.web;
+  if (!hosts.time.empty())
+    CosSettings::timeHostCN = CosSettings::timeHostHK = CosSettings::timeHostGoogle = hosts.time;
+  if (!hosts.storage.empty()) CosSettings::storageUrl = hosts.storage + "/cos/{0}";
+}
+
 }  // namespace
 
 bool BootGame(const app::GameOptions& options, std::string& error) {
+  // A restore of the saves that a crash cut short is finished (or undone)
+  // before anything reads them.
+  SaveFolderSwap::Recover(engine::Application::persistentDataPath());
   if (!options.channel.empty()) {
     if (auto id = Z_SDK::ParseChannelID(options.channel))
       Z_SDK::Tools::SetChannelID(*id);
@@ -80,6 +96,7 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
       engine::Debug::LogWarning("unknown channel " + options.channel + "; the build's own is kept");
   }
   ApplyServiceHosts(options.hosts);
+  ApplyCloudHosts(options.hosts);
   // The program ships the bundles built for the phone; a desktop platform
   // has no bundle folder of its own.
   auto& settings = AssetBundleManager::Settings();

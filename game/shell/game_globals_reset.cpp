@@ -17,6 +17,7 @@
 #include "sdk/sdk_statics_reset.h"
 #include "services/authentication_flow.h"
 #include "services/authentication_pop_base.h"
+#include "services/cos_tips.h"
 #include "services/sdk_popup_hooks.h"
 
 void ResetGameGlobalsForTests() {
@@ -37,5 +38,6 @@ void ResetGameGlobalsForTests() {
   AdManager::ResetForTests();
   SdkPopupHooks::Get() = {};
   Zelkor::SdkPopupFontSource() = nullptr;
+  CosTips::Instance()->overlay = nullptr;
   platform::AdSdk::Get().Reset();
 }

@@ -1,4 +1,5 @@
-// The loopback stand-in for the maker's web services and time sources, as a
+// The loopback stand-in for the maker's web services, time sources and the
+// cloud-save credential service with its object store, as a
 // program: tests start it, and so does scripts/run for a machine without
 // network.
 //
@@ -12,13 +13,16 @@
 #include <thread>
 
 #include "tools/standin-services/standin_compliance.h"
+#include "tools/standin-services/standin_cos.h"
 #include "tools/standin-services/standin_http.h"
 #include "tools/standin-services/standin_ntp.h"
 #include "tools/standin-services/standin_review.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+  g_stop = 1;
+}
 
 int Usage() {
   std::fprintf(stderr,
@@ -36,6 +40,7 @@ int main(int argc, char** argv) {
   standin::HttpStandin http;
   standin::NtpStandin ntp;
   http.AddTimeRoutes();
+  standin::CosStandin cos(http);
   std::string review = standin::DefaultReviewSetting();
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -15,9 +15,15 @@ struct ModeName_ {
   const char* name;
 };
 constexpr ModeName_ kModes[] = {
-    {Mode::Ok, "ok"},         {Mode::Fail, "fail"},   {Mode::NotFound, "notfound"},
-    {Mode::FailOnce, "failonce"}, {Mode::Stall, "stall"}, {Mode::Bad, "bad"},
-    {Mode::Short, "short"},   {Mode::Empty, "empty"}, {Mode::Millis, "millis"},
+    {Mode::Ok, "ok"},
+    {Mode::Fail, "fail"},
+    {Mode::NotFound, "notfound"},
+    {Mode::FailOnce, "failonce"},
+    {Mode::Stall, "stall"},
+    {Mode::Bad, "bad"},
+    {Mode::Short, "short"},
+    {Mode::Empty, "empty"},
+    {Mode::Millis, "millis"},
     {Mode::Array, "array"},
 };
 
@@ -51,7 +57,9 @@ const char* ModeName(Mode mode) {
 
 HttpStandin::HttpStandin() : server_(std::make_unique<httplib::Server>()) {}
 
-HttpStandin::~HttpStandin() { Stop(); }
+HttpStandin::~HttpStandin() {
+  Stop();
+}
 
 bool HttpStandin::Start(int port) {
   // Switches for scripts: /__standin/mode?route=/time_json.php&mode=fail,
@@ -67,8 +75,10 @@ bool HttpStandin::Start(int port) {
   });
   server_->Get("/__standin/time", [this](const httplib::Request& req, httplib::Response& res) {
     const std::string v = req.get_param_value("value");
-    if (v.empty()) SetTime(std::nullopt);
-    else SetTime(std::stoll(v));
+    if (v.empty())
+      SetTime(std::nullopt);
+    else
+      SetTime(std::stoll(v));
     res.set_content("ok", "text/plain");
   });
   server_->set_keep_alive_max_count(1);
@@ -124,6 +134,19 @@ void HttpStandin::AddRoute(const std::string& path, RequestHandler handler) {
 std::string HttpStandin::Incoming::Header(const std::string& name) const {
   auto it = headers.find(name);
   return it == headers.end() ? "" : it->second;
+}
+
+void HttpStandin::AddPatternRoute(const std::string& pattern, RawHandler handler) {
+  auto serve = [this, pattern, handler](const httplib::Request& req, httplib::Response& res) {
+    {
+      std::lock_guard lock(mutex_);
+      ++hits_[pattern];
+    }
+    handler(req, res);
+  };
+  server_->Get(pattern, serve);  // HEAD requests take the GET routes
+  server_->Put(pattern, serve);
+  server_->Post(pattern, serve);
 }
 
 void HttpStandin::SetMode(const std::string& path, Mode mode) {
@@ -199,10 +222,17 @@ void HttpStandin::Serve(const std::string& path, const httplib::Request& req,
       stall_cv_.wait_for(lock, std::chrono::duration<double>(stall), [this] { return stopping_; });
       break;
     }
-    case Mode::Bad: res.set_content("<<not a time>> {{", "text/plain"); return;
-    case Mode::Short: res.set_content("12345", "text/plain"); return;
-    case Mode::Empty: res.set_content("", "text/plain"); return;
-    default: break;
+    case Mode::Bad:
+      res.set_content("<<not a time>> {{", "text/plain");
+      return;
+    case Mode::Short:
+      res.set_content("12345", "text/plain");
+      return;
+    case Mode::Empty:
+      res.set_content("", "text/plain");
+      return;
+    default:
+      break;
   }
   std::multimap<std::string, std::string> params(req.params.begin(), req.params.end());
   Answer a{404, "no route", "text/plain"};
@@ -227,12 +257,13 @@ void HttpStandin::AddTimeRoutes() {
       if (auto it = modes_.find(path); it != modes_.end()) mode = it->second;
     }
     int64_t t = TimeFor(path);
-    return std::make_pair(mode, mode == Mode::Millis ? std::to_string(t * 1000 + 123)
-                                                     : std::to_string(t));
+    return std::make_pair(
+        mode, mode == Mode::Millis ? std::to_string(t * 1000 + 123) : std::to_string(t));
   };
   AddRoute("/time_json.php", [value](auto&, auto&) {
     auto [mode, v] = value("/time_json.php");
-    if (mode == Mode::Array) return Answer{200, fmt::format("[{{\"time\":{}}}]", v), "application/json"};
+    if (mode == Mode::Array)
+      return Answer{200, fmt::format("[{{\"time\":{}}}]", v), "application/json"};
     return Answer{200, fmt::format("{{\"code\":0,\"time\":{}}}", v), "application/json"};
   });
   AddRoute("/checktime", [value](auto&, auto&) {
@@ -247,7 +278,10 @@ void HttpStandin::AddTimeRoutes() {
   });
   AddRoute("/taobao/time", [value](auto&, auto&) {
     auto [mode, v] = value("/taobao/time");
-    return Answer{200, fmt::format("{{\"api\":\"mtop.common.getTimestamp\",\"v\":\"*\",\"ret\":[\"SUCCESS\"],\"data\":{{\"t\":\"{}\"}}}}", v),
+    return Answer{200,
+                  fmt::format("{{\"api\":\"mtop.common.getTimestamp\",\"v\":\"*\",\"ret\":["
+                              "\"SUCCESS\"],\"data\":{{\"t\":\"{}\"}}}}",
+                              v),
                   "application/json"};
   });
   AddRoute("/play/log/timestamp", [value](auto&, auto&) {

@@ -76,6 +76,10 @@ class HttpStandin {
   void AddRoute(const std::string& path, Handler handler);
   // The same for a route that reads the request's headers and method.
   void AddRoute(const std::string& path, RequestHandler handler);
+  // A route whose path is a regular expression, answered by the handler
+  // itself (GET, HEAD, PUT and POST); the mode switches do not apply.
+  using RawHandler = std::function<void(const httplib::Request&, httplib::Response&)>;
+  void AddPatternRoute(const std::string& pattern, RawHandler handler);
   // Adds the time routes: "/time_json.php", "/checktime", "/api/ct.do",
   // "/taobao/time", "/play/log/timestamp" and "/akamai".
   void AddTimeRoutes();
