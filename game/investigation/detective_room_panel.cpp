@@ -18,6 +18,7 @@
 #include "game/investigation/window_case_back.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_manager.h"
+#include "game/shell/init_panel.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/widgets/ui_image_animation.h"
@@ -34,8 +35,6 @@
 ZK_REGISTER_COMPONENT(DetectiveRoomPanel);
 
 namespace {
-
-engine::Ref<DetectiveRoomPanel> g_hub;
 
 bool Watched(const char* id) {
   return GameDataManager::GetWatchChatData(id);
@@ -125,15 +124,12 @@ void DetectiveRoomPanel::Bind(engine::TypeBuilder<DetectiveRoomPanel>& b) {
 }
 
 DetectiveRoomPanel* DetectiveRoomPanel::Instance() {
-  return g_hub.get();
-}
-
-void DetectiveRoomPanel::Awake() {
-  g_hub = engine::Ref<DetectiveRoomPanel>(this);
+  // The hub's object starts hidden, so it is found through its owner.
+  InitPanel* owner = InitPanel::Instance();
+  return owner ? dynamic_cast<DetectiveRoomPanel*>(owner->m_DetectivePanel.get()) : nullptr;
 }
 
 void DetectiveRoomPanel::OnDestroy() {
-  if (g_hub.get() == this) g_hub = {};
   StopShakeLoop();
   for (auto* t : {&m_Tweener, &m_GiftShakeTweener})
     if (*t) {

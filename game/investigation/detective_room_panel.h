@@ -55,7 +55,6 @@ class DetectiveRoomPanel : public PanelBase {
   bool IsOnlyClickRadio = false;
   int backClickCount = 0;
 
-  void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
