@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "chat_fixture.h"
+#include "core/zelkor_tools_time.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -220,6 +221,33 @@ TEST_F(DetectiveRoomTest, TheMapShowsTheEndingAfterTheTenthCaseAndInReviewBuilds
     Hub()->Btn_CloseMap();
   }
   gm().isTapTapCheck = false;
+}
+
+TEST_F(DetectiveRoomTest, TheGiftShakesWhileASignInIsDueElseItsTimeLeftShows) {
+  Finished();
+  Enter(1, false);
+  Frames(2);
+  ASSERT_TRUE(GameDataManager::IsSignToday());
+  EXPECT_TRUE(Shown("GiftBtn/GiftIcon"));
+  EXPECT_FALSE(Shown("GiftBtn/GiftTime"));
+  auto* icon = engine::RectTransform::Of(Hub()->m_GiftImage->gameObject());
+  const engine::Vector2 rest = icon->anchoredPosition();
+  Seconds(1.7);
+  EXPECT_NE(icon->anchoredPosition(), rest) << "it shakes after 1.5 s";
+
+  GameDataManager::UpdateLastSignTime();  // signed in today
+  Frames(2);
+  EXPECT_FALSE(Shown("GiftBtn/GiftIcon"));
+  EXPECT_TRUE(Shown("GiftBtn/GiftTime"));
+  const std::string left = Hub()->m_GiftTimeText->text();
+  EXPECT_EQ(left, Zelkor::SDK::Tools::FormatTime(GameDataManager::RemainSignTime()));
+  Seconds(2);
+  EXPECT_NE(Hub()->m_GiftTimeText->text(), left) << "the time left counts down";
+
+  SetNow(Now() + 86401);
+  Frames(2);
+  EXPECT_TRUE(Shown("GiftBtn/GiftIcon")) << "the next day's sign-in is due";
+  EXPECT_FALSE(Shown("GiftBtn/GiftTime"));
 }
 
 TEST_F(DetectiveRoomTest, TheFirstRunLeadsFromThePhoneToTheMapToCase1) {
