@@ -56,7 +56,10 @@ encipher_save data/Mission1Clues '{"Clues":[{"ID":"C1002","IsAnalyzeOk":true}]}'
 run hub_after_case1
 guide=$(decipher_setting data/Guide) || fail "the Guide file does not decipher after the beat"
 [ "$(flag "$guide" M2Start)" = 1 ] || fail "the beat of case 2 did not write M2Start: $guide"
-grep -q 'OpenMission: no layout Mission2' hub_after_case1.err hub_after_case1.out ||
+# Case 2 opens under the mission panel; while its scenes are not in the
+# build, the mission manager's attempt to open them shows that it started.
+grep -q 'Mission2' <(sed -n '/^MissionPanel/,$p' hub_after_case1.out) ||
+  grep -q 'OpenMission: no layout Mission2 ' hub_after_case1.err hub_after_case1.out ||
   fail "case 2 was not started"
 [ "$(flag "$(decipher_setting data/Setting)" LastMission)" = 1 ] || fail "starting case 2 moved the chapter"
 
