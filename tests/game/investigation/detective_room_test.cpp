@@ -250,6 +250,91 @@ TEST_F(DetectiveRoomTest, TheGiftShakesWhileASignInIsDueElseItsTimeLeftShows) {
   EXPECT_FALSE(Shown("GiftBtn/GiftTime"));
 }
 
+TEST_F(DetectiveRoomTest, LabelsFollowTheLanguageAndWaitForTheTutorial) {
+  struct Row {
+    int language;
+    const char* start;
+    const char* info;
+  };
+  const Row rows[] = {
+      {1, "start_cn", "aboutus_CN"}, {6, "start_jp", "aboutus_JP"}, {2, "start_en", "aboutus_EN"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.language);
+    GameDataManager::set_Language(row.language);
+    Enter(0, false);
+    EXPECT_EQ(Hub()->m_StartTextImg->sprite()->name, row.start);
+    EXPECT_EQ(Hub()->m_InfoTextImg->sprite()->name, row.info);
+    EXPECT_TRUE(Shown("Btn_打开地图/StartText"));
+    for (const char* label : {"MoreGameBtn/MoreText", "GiftBtn/GiftText", "LikeBtn/InfoText",
+                              "CaseBackBtn/CaseBackText"})
+      EXPECT_FALSE(Shown(label)) << label << " before the tutorial is done";
+  }
+  Finished();
+  Enter(1, false);
+  for (const char* label :
+       {"MoreGameBtn/MoreText", "GiftBtn/GiftText", "LikeBtn/InfoText", "CaseBackBtn/CaseBackText"})
+    EXPECT_TRUE(Shown(label)) << label;
+}
+
+TEST_F(DetectiveRoomTest, Case6sCallPlaysOnceAndItsSecondHalfASecondLater) {
+  Finished();
+  Paragraph("S6177", {"C5001_1"});
+  Paragraph("S6178", {"C5001_2"});
+  Enter(5);
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6177");
+  TapToEnd();
+  Seconds(0.5);
+  EXPECT_FALSE(ChatOpen()) << "the phone rings first";
+  Seconds(0.7);
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6178");
+  TapToEnd();
+  EXPECT_TRUE(GameDataManager::GetWatchChatData("S6177"));
+  Frames(2);
+  Enter(5);
+  Seconds(2);
+  EXPECT_FALSE(ChatOpen()) << "watched: the room is quiet";
+}
+
+TEST_F(DetectiveRoomTest, Case5sChainResumesFromItsLastWatchedParagraph) {
+  Finished();
+  for (const char* id : {"S6157", "S6130", "S6134", "S6131", "S6132"}) Paragraph(id, {"C5001_1"});
+  Enter(4);
+  for (const char* id : {"S6157", "S6130", "S6134", "S6131"}) {
+    ASSERT_TRUE(ChatOpen()) << id;
+    EXPECT_EQ(Chat()->m_ParagraphId, id);
+    if (std::string(id) == "S6134") {
+      EXPECT_TRUE(Shown("PhoneInHand"));
+    }
+    if (std::string(id) == "S6131") {
+      EXPECT_TRUE(Hub()->IsRingBell);
+    }
+    TapToEnd();
+    Frames(2);
+  }
+  EXPECT_TRUE(Shown("PhoneBtn"));
+  // Left before answering: the next entry starts again after "S6157".
+  Enter(4);
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6130");
+  for (int i = 0; i < 3; ++i) {
+    TapToEnd();
+    Frames(2);
+  }
+  Hub()->Btn_PhoneClick();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6132");
+  TapToEnd();
+  Frames(2);
+  EXPECT_TRUE(UIRoot::Instance()->m_WeakGuide->activeSelf());
+  UIRoot::Instance()->HideWeakGuide();
+  Enter(4);
+  Seconds(1);
+  EXPECT_FALSE(ChatOpen());
+  EXPECT_TRUE(UIRoot::Instance()->m_WeakGuide->activeSelf()) << "only the hand on the file";
+}
+
 TEST_F(DetectiveRoomTest, TheFirstRunLeadsFromThePhoneToTheMapToCase1) {
   Enter(0);
   EXPECT_TRUE(Hub()->IsRingBell);
