@@ -84,6 +84,6 @@ replay=$(decipher_setting data/Mission1_Back) || fail "the replay record does no
 [ -f data/Mission1_BackClues ] || fail "the replay's clue went elsewhere"
 
 if [ -n "$keep" ]; then
-  mkdir -p "$keep" && cp hub_case2_ringing.png hub_case2_map.png hub_replay_window.png hub_replay_case1.png "$keep"
+  mkdir -p "$keep" && cp hub_case2_ringing.png hub_case2_call.png hub_case2_map.png hub_replay_window.png hub_replay_case1.png "$keep"
 fi
 echo "hub_after_case1: passed"
