@@ -9,6 +9,11 @@
 
 namespace {
 
+// Counting windows of the test bundles, under two values outside the
+// enumeration (their layouts are "98" and "99").
+const WindowName kSpareA = static_cast<WindowName>(98);
+const WindowName kSpareB = static_cast<WindowName>(99);
+
 class WindowManagerTest : public shell_testing::ShellTest {
  protected:
   void SetUp() override {
@@ -21,24 +26,24 @@ class WindowManagerTest : public shell_testing::ShellTest {
 };
 
 TEST_F(WindowManagerTest, OpeningAnOpenWindowBringsItToTheFrontWithoutASecondInit) {
-  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* a = wm->OpenWindow<CountingWindow>(kSpareA);
   ASSERT_NE(a, nullptr);
   // Another window on the same layer goes in front of it.
   auto* cw = wm->OpenWindow(WindowName::Window_CW);
   ASSERT_NE(cw, nullptr);
   engine::GameObject* layer = root().WindowLayer(Depth::Down);
   ASSERT_EQ(a->gameObject()->parent(), layer);
-  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* b = wm->OpenWindow<CountingWindow>(kSpareA);
   EXPECT_EQ(a, b);
   EXPECT_EQ(a->inits, 1);
   EXPECT_EQ(a->opens, 2);
   EXPECT_EQ(a->gameObject()->GetSiblingIndex(), layer->childCount() - 1);
-  EXPECT_EQ(wm->windows().count(WindowName::Window_Appraise), 1u);
+  EXPECT_EQ(wm->windows().count(kSpareA), 1u);
 }
 
 TEST_F(WindowManagerTest, AWindowOpenedBeforeItsPreloadEndedKeepsTheLayoutItLoaded) {
   // The preloads complete over the next frames; this opening comes first.
-  auto* w = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
+  auto* w = wm->OpenWindow(WindowName::Window_CaseBack);
   ASSERT_NE(w, nullptr);
   auto first = wm->CachedLayout("Window_CaseBack");
   ASSERT_NE(first, nullptr);
@@ -55,14 +60,14 @@ TEST_F(WindowManagerTest, ClosingAWindowNeverOpenedOnlyWarns) {
 }
 
 TEST_F(WindowManagerTest, DestroyThenOpenMakesAFreshInstanceFromTheCachedLayout) {
-  auto* first = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* first = wm->OpenWindow<CountingWindow>(kSpareA);
   ASSERT_NE(first, nullptr);
   engine::Ref<CountingWindow> old(first);
-  wm->DestroyWindow(WindowName::Window_Appraise);
-  EXPECT_EQ(wm->FindWindow(WindowName::Window_Appraise), nullptr);
+  wm->DestroyWindow(kSpareA);
+  EXPECT_EQ(wm->FindWindow(kSpareA), nullptr);
   Frames(1);
   EXPECT_FALSE(old);
-  auto* fresh = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* fresh = wm->OpenWindow<CountingWindow>(kSpareA);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->inits, 1);
   EXPECT_EQ(fresh->opens, 1);
@@ -72,12 +77,12 @@ TEST_F(WindowManagerTest, DestroyThenOpenMakesAFreshInstanceFromTheCachedLayout)
 }
 
 TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain) {
-  auto* a = wm->OpenWindow<CountingWindow>(WindowName::Window_Appraise);
-  auto* b = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
+  auto* a = wm->OpenWindow<CountingWindow>(kSpareA);
+  auto* b = wm->OpenWindow<CountingWindow>(kSpareB);
   ASSERT_TRUE(a && b);
-  wm->CloseWindow(WindowName::Window_Appraise);
+  wm->CloseWindow(kSpareA);
   EXPECT_FALSE(a->gameObject()->activeSelf());
-  auto* got = wm->GetWindow<CountingWindow>(WindowName::Window_Appraise);
+  auto* got = wm->GetWindow<CountingWindow>(kSpareA);
   EXPECT_EQ(got, a);
   EXPECT_FALSE(got->IsOpen);
   wm->CloseAllWindow();
@@ -89,7 +94,7 @@ TEST_F(WindowManagerTest, ClosedWindowsStayRegisteredAndCloseAllClosesThemAgain)
 TEST_F(WindowManagerTest, TopWindowsAreDrawnAboveMidWindowsWhateverTheOrder) {
   // The dialogue window stands on the top layer.
   auto* top = wm->OpenWindow(WindowName::Window_Chat);
-  auto* mid = wm->OpenWindow<CountingWindow>(WindowName::Window_CaseBack);
+  auto* mid = wm->OpenWindow<CountingWindow>(kSpareB);
   ASSERT_TRUE(top && mid);
   engine::GameObject* topLayer = top->gameObject()->parent();
   engine::GameObject* midLayer = mid->gameObject()->parent();

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The detective room after case 1. The save folder is made by a fresh run to
+# the room and then given what finishing case 1 leaves behind (its chapter
+# advanced, its finish setting, the tutorial done, the case's own saves),
+# since case 1 cannot yet be played to its close here. Then: the room plays
+# its beat for case 2 and starts case 2 from the map; and case 1 replays from
+# the replay window while its first play's saves stay byte-identical.
+#   hub_after_case1.sh DETECTIVE STANDIN [SCREENSHOT_DIR]
+set -uo pipefail
+here=$(dirname "$(realpath "$0")")
+detective=$1
+standin=$2
+keep=${3:-}
+source "$here/../../shell/e2e/standin.sh"
+work=$(mktemp -d)
+trap 'stop_standin; rm -rf "$work"' EXIT
+fail() { echo "hub_after_case1: $*" >&2; exit 1; }
+
+# A save file from JSON, as the game writes them: a byte-order mark and the
+# Base64 of AES-256-CBC under the save passphrase padded with spaces.
+encipher_save() {
+  local key iv
+  key=$(printf 'trelkvun%24s' '' | xxd -p -c 64)
+  iv=d3e80c7b12a94f65b0e7c219a84d36fb
+  { printf '\xEF\xBB\xBF'; printf '%s' "$2" | openssl enc -e -aes-256-cbc -K "$key" -iv "$iv" -a -A | tr -d '\n'; } >"$1.tmp" &&
+    mv "$1.tmp" "$1"
+}
+# A "keys"/"values" record with the pairs set (added or replaced).
+set_pairs() {
+  jq -c --argjson add "$2" '
+    reduce ($add | to_entries[]) as $p (.;
+      (.keys | index($p.key)) as $i
+      | if $i == null then .keys += [$p.key] | .values += [$p.value] else .values[$i] = $p.value end)' <<<"$1"
+}
+flag() { jq -r --arg k "$2" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "" else $d.values[$i] end' <<<"$1"; }
+run() {
+  "$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
+    --script "$here/$1.txt" >"$1.out" 2>"$1.err" || { cat "$1.out" "$1.err" >&2; fail "$1 failed"; }
+}
+
+start_standin "$standin" "$work/standin.log" || exit 1
+cd "$work"
+run hub_to_title
+
+# What case 1 leaves when it is closed.
+setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
+setting=$(set_pairs "$setting" '{"LastMission": "1", "Mission1Finish": "1", "OK_0": "1"}')
+encipher_save data/Setting "$setting"
+guide='{"keys":[],"values":[]}'
+[ -f data/Guide ] && { guide=$(decipher_setting data/Guide) || fail "the Guide file does not decipher"; }
+encipher_save data/Guide "$(set_pairs "$guide" '{"guide13": "1", "GuideOK": "1"}')"
+encipher_save data/Mission1 '{"keys":["AnalzeOkC1002","CC1001"],"values":["1","1"]}'
+encipher_save data/Mission1Clues '{"Clues":[{"ID":"C1002","IsAnalyzeOk":true}]}'
+[ "$(flag "$(decipher_setting data/Setting)" LastMission)" = 1 ] || fail "the prepared Setting does not read back"
+
+run hub_after_case1
+guide=$(decipher_setting data/Guide) || fail "the Guide file does not decipher after the beat"
+[ "$(flag "$guide" M2Start)" = 1 ] || fail "the beat of case 2 did not write M2Start: $guide"
+# Case 2 opens under the mission panel; while its scenes are not in the
+# build, the mission manager's attempt to open them shows that it started.
+grep -q 'Mission2' <(sed -n '/^MissionPanel/,$p' hub_after_case1.out) ||
+  grep -q 'OpenMission: no layout Mission2 ' hub_after_case1.err hub_after_case1.out ||
+  fail "case 2 was not started"
+[ "$(flag "$(decipher_setting data/Setting)" LastMission)" = 1 ] || fail "starting case 2 moved the chapter"
+
+# The first play's saves, byte for byte, before the replay.
+main_saves=(Mission1 Mission1Clues Mission1Role Mission1Reasons Mission1GuessData Mission1GuessMapData
+  Guide SayChatData)
+sums() { for f in "${main_saves[@]}"; do [ -f "data/$f" ] && sha256sum "data/$f"; done; }
+# The "Setting" record without the rewarded-video windows, which the video
+# shown before a replay may open.
+progress() { decipher_setting data/Setting | jq -c '[.keys, .values] | transpose
+  | map(select(.[0] | test("^AdCount2?$|^AdRefenshTime2?$") | not))'; }
+before=$(sums)
+before_setting=$(progress)
+# The room is settled now: case 2's beat does not play again.
+run hub_replay_case1
+after=$(sums)
+[ "$before" = "$after" ] || { diff <(echo "$before") <(echo "$after") >&2; fail "the replay changed the first play's saves"; }
+[ "$before_setting" = "$(progress)" ] || fail "the replay changed the progress in Setting: $(progress)"
+[ -f data/Mission1_Back ] || fail "the replay wrote no replay record"
+replay=$(decipher_setting data/Mission1_Back) || fail "the replay record does not decipher"
+[ "$(flag "$replay" S6003)" = 1 ] || fail "the replay's paragraph is not in the replay record: $replay"
+[ -f data/Mission1_BackClues ] || fail "the replay's clue went elsewhere"
+
+if [ -n "$keep" ]; then
+  mkdir -p "$keep" && cp hub_case2_ringing.png hub_case2_call.png hub_case2_map.png hub_replay_window.png hub_replay_case1.png "$keep"
+fi
+echo "hub_after_case1: passed"
