@@ -124,6 +124,21 @@ void GameAnalysis::ConnectOK() {
   CountEvent("获取服务器时间正常");
 }
 
+void GameAnalysis::StartCloseCase(const std::string& ID) {
+  Event("开始结案", {{"开始结案关卡ID", ID}});
+}
+void GameAnalysis::StartVerify(const std::string& GuessID) {
+  Event("开始验证猜想", {{"猜想ID", GuessID}});
+}
+void GameAnalysis::VerifyError(const std::map<std::string, std::string>& dic) {
+  AnalyticsParams params;
+  for (const auto& [key, value] : dic) params.emplace_back(key, value);
+  Event("猜想验证错误", params);
+}
+void GameAnalysis::VideoGuessReason() {
+  OnVideoEvent("获得正确的猜想线索");
+}
+
 void GameAnalysis::OnBegin(const std::string& missionId) {
   const std::string key = "UserBegin" + missionId;
   if (Flags().isSet(key)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game's analytics vocabulary: one operation per thing the game reports.
 #include <functional>
+#include <map>
 #include <string>
 
 class GameAnalysis {
@@ -33,6 +34,12 @@ class GameAnalysis {
   static void ConnectOK();
   static void OnBegin(const std::string& missionId);
   static void onCompleted(const std::string& missionId);
+  // The close-case screens.
+  static void StartCloseCase(const std::string& ID);
+  static void StartVerify(const std::string& GuessID);
+  // The caller's parameters go out unchanged.
+  static void VerifyError(const std::map<std::string, std::string>& dic);
+  static void VideoGuessReason();
 
   // Hooks without an event.
   static void NamedEvent(const std::string& eventId);

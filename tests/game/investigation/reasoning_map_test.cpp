@@ -1,0 +1,223 @@
+// A guess's reasoning map: filling its slots, restoring them, the
+// verification and what follows a right one.
+#include <algorithm>
+
+#include "close_case_fixture.h"
+#include "engine/button.h"
+#include "game/investigation/game_factory.h"
+#include "game/investigation/guide.h"
+#include "game/investigation/verify_animation.h"
+#include "game/shell/widgets/progress_bar.h"
+#include "game/state/language_manager.h"
+
+namespace investigation_testing {
+namespace {
+
+class ReasoningMapTest : public CloseCaseTest {
+ protected:
+  void SetUp() override {
+    CloseCaseTest::SetUp();
+    GrantReasons({"R1101", "R1102", "RS1001", "RS1002"});
+    GrantGuess("G1001");
+    GrantGuess("G1002");
+    OpenTab();
+  }
+  static bool VerifyInteractable() {
+    return MapPanel()->m_ActionBtnObj->GetComponent<engine::Button>()->interactable();
+  }
+  static bool In(const std::vector<std::string>& ids, const std::string& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  }
+  static std::string Name(const std::string& reasonID) {
+    return LanguageManager::GetText(GameDataManager::Instance().GetReasonById(reasonID)->NameID);
+  }
+};
+
+TEST_F(ReasoningMapTest, TheVerifyButtonWaitsForEverySlot) {
+  OpenMap("G1001");
+  EXPECT_TRUE(ShownObj(MapPanel()->m_ActionBtnObj));
+  EXPECT_FALSE(VerifyInteractable());
+  Place(0, "R1101");
+  Place(1, "R1102");
+  EXPECT_FALSE(VerifyInteractable());
+  Place(2, "RS1001");
+  EXPECT_TRUE(VerifyInteractable());
+  EXPECT_EQ(Entry("G1001")->GRMapInfoList.size(), 3u);
+  EXPECT_EQ(TextAt(SlotOf("G1001")->gameObject(), "Text"), "0/3");  // refreshed on close
+  MapPanel()->Btn_Close();
+  EXPECT_EQ(TextAt(SlotOf("G1001")->gameObject(), "Text"), "3/3");
+}
+
+TEST_F(ReasoningMapTest, SlotsComeBackByTheirRightReasonNotByPosition) {
+  auto& data = GameDataManager::Instance();
+  data.NewGuessMap("G1001");
+  auto entry = data.GetMissionGuessMapDataByID("G1001");
+  for (auto [placed, right] : {std::pair{"RS1002", "RS1001"}, std::pair{"R1101", "R1101"}}) {
+    auto r = std::make_shared<GRMapInfo>();
+    r->ReasonID = placed;
+    r->RightReasonID = right;
+    entry->GRMapInfoList.push_back(r);
+  }
+  OpenMap("G1001");
+  EXPECT_EQ(MapSlot(0)->m_ReasonId, "R1101");
+  EXPECT_EQ(MapSlot(1)->m_ReasonId, "");
+  EXPECT_EQ(MapSlot(2)->m_ReasonId, "RS1002");
+}
+
+TEST_F(ReasoningMapTest, ARightMapPaysOnceIgnoresASecondTapAndBecomesVerified) {
+  OpenMap("G1002");
+  Place(0, "RS1002");
+  Place(1, "R1101");
+  GameDataManager::set_HP(20);
+  MapPanel()->Btn_Verify();
+  EXPECT_TRUE(Map()->IsVerifyOver);
+  // The stamina tutorial waits for the check.
+  EXPECT_FALSE(GameFactory::GuideHPMayShow());
+  Seconds(1);
+  MapPanel()->Btn_Verify();  // while the check runs
+  EXPECT_EQ(GameDataManager::HP(), 15);
+  EXPECT_FALSE(Entry("G1002")->IsVerify);
+  Seconds(2.2);
+  EXPECT_TRUE(Entry("G1002")->IsVerify);
+  EXPECT_TRUE(Entry("G1002")->IsAlreadyVerify);
+  ASSERT_TRUE(ChatOpen());
+  const auto& ok = GuessReasonMap::SuccessParagraphs();
+  EXPECT_TRUE(In(ok, Chat()->m_ParagraphId)) << Chat()->m_ParagraphId;
+  EXPECT_TRUE(Map()->IsVerifyOver);  // its chats still run
+  TapToEnd();
+  // The second guess of case 1: its line, then the way to the close button.
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6067");
+  TapToEnd();
+  EXPECT_FALSE(Map()->IsVerifyOver);
+  EXPECT_TRUE(GameDataManager::GetOperationData("OKGuess_G1002"));
+  EXPECT_FALSE(ShownObj(MapPanel()->m_ActionBtnObj));
+  EXPECT_TRUE(MapPanel()->m_VerifyScuImage->gameObject()->activeSelf());
+  Guide* guide = Guide::Instance();
+  ASSERT_TRUE(guide->gameObject()->activeInHierarchy());
+  EXPECT_EQ(guide->m_GuideName, "guide9");
+  guide->Complete();
+  MapPanel()->Btn_Close();
+  Seconds(0.2);
+  EXPECT_EQ(guide->m_GuideName, "m_ActionBtnTran");
+  // Reopened, a verified map shows its stamp and no button.
+  OpenMap("G1002");
+  EXPECT_FALSE(ShownObj(MapPanel()->m_ActionBtnObj));
+  EXPECT_TRUE(MapPanel()->m_VerifyScuImage->gameObject()->activeSelf());
+}
+
+TEST_F(ReasoningMapTest, TwoWrongSlotsNameTheirReasonsAndBlinkUntilReplaced) {
+  OpenMap("G1001");
+  Place(0, "R1102");
+  Place(1, "R1102");
+  Place(2, "RS1002");
+  GameDataManager::set_HP(20);
+  Verify();
+  EXPECT_EQ(GameDataManager::HP(), 15);
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_TRUE(In(GuessReasonMap::FailureParagraphs(), Chat()->m_ParagraphId));
+  ASSERT_TRUE(Chat()->m_FirstAddStr.has_value());
+  EXPECT_EQ(*Chat()->m_FirstAddStr, Name("R1102") + "," + Name("RS1002") + ",");
+  Seconds(3);
+  EXPECT_EQ(Chat()->ShownTextForTests().rfind(Name("R1102") + ",", 0), 0u);
+  EXPECT_TRUE(Map()->IsVerifyOver);
+  TapToEnd();
+  EXPECT_FALSE(Map()->IsVerifyOver);
+  EXPECT_TRUE(Window_UnLockTip::OpenWindow()->m_VerifyErrTip->activeSelf());
+  EXPECT_FALSE(Entry("G1001")->IsVerify);
+  EXPECT_TRUE(Entry("G1001")->IsAlreadyVerify);
+  EXPECT_TRUE(MapSlot(0)->IsBlinking());
+  EXPECT_FALSE(MapSlot(1)->IsBlinking());
+  EXPECT_TRUE(MapSlot(2)->IsBlinking());
+  auto record = [](const char* right) { return Entry("G1001")->GetGRMapInfoByRightID(right); };
+  EXPECT_TRUE(record("R1101")->IsShowErrTip);
+  EXPECT_FALSE(record("R1102")->IsShowErrTip);
+  EXPECT_TRUE(record("RS1001")->IsShowErrTip);
+
+  // Closed and opened again, and after another guess's map: still blinking.
+  MapPanel()->Btn_Close();
+  OpenMap("G1002");
+  MapPanel()->Btn_Close();
+  OpenMap("G1001");
+  EXPECT_TRUE(MapSlot(0)->IsBlinking());
+  EXPECT_FALSE(MapSlot(1)->IsBlinking());
+  EXPECT_TRUE(MapSlot(2)->IsBlinking());
+  EXPECT_EQ(MapSlot(2)->m_ErrReasonID, "RS1002");
+
+  Place(2, "RS1001");
+  EXPECT_FALSE(MapSlot(2)->IsBlinking());
+  EXPECT_FALSE(record("RS1001")->IsShowErrTip);
+  EXPECT_TRUE(MapSlot(0)->IsBlinking());
+
+  // A second check costs again.
+  Verify();
+  EXPECT_EQ(GameDataManager::HP(), 10);
+}
+
+TEST_F(ReasoningMapTest, NotEnoughStaminaChecksNothing) {
+  OpenMap("G1002");
+  Place(0, "RS1002");
+  Place(1, "R1101");
+  GameDataManager::set_HP(4);
+  Verify();
+  EXPECT_FALSE(Map()->IsVerifyOver);
+  EXPECT_FALSE(Entry("G1002")->IsAlreadyVerify);
+  EXPECT_EQ(GameDataManager::HP(), 4);
+  EXPECT_FALSE(VerifyAnimation::Instance()->gameObject()->activeSelf());
+}
+
+TEST_F(ReasoningMapTest, AReplayVerifiesForNothingAndShowsZero) {
+  GameDataManager::Instance().isCaseBackGame = true;
+  for (const auto& step : TutorialSteps()) GameDataManager::SaveGuideData(step);
+  OpenTab();
+  OpenMap("G1002");
+  EXPECT_EQ(MapPanel()->m_HPText->text(), "0");
+  Place(0, "RS1002");
+  Place(1, "R1101");
+  GameDataManager::set_HP(0);
+  Verify();
+  EXPECT_TRUE(Entry("G1002")->IsVerify);
+  EXPECT_EQ(GameDataManager::HP(), 0);
+  GameDataManager::Instance().isCaseBackGame = false;
+}
+
+TEST_F(ReasoningMapTest, TheOverlayFillsOverThreeSecondsThenChecksOnce) {
+  OpenMap("G1002");
+  Place(0, "RS1002");
+  Place(1, "R1101");
+  MapPanel()->Btn_Verify();
+  VerifyAnimation* overlay = VerifyAnimation::Instance();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->gameObject()->activeInHierarchy());
+  Seconds(1.5);
+  EXPECT_NEAR(overlay->m_ProgressBar->Value(), 0.5f, 0.02f);
+  EXPECT_FALSE(Entry("G1002")->IsAlreadyVerify);
+  Seconds(1.6);
+  EXPECT_FALSE(overlay->gameObject()->activeSelf());
+  EXPECT_TRUE(Entry("G1002")->IsAlreadyVerify);
+}
+
+TEST_F(ReasoningMapTest, TheFirstTutorialEndsWithTheWindowsCloseButton) {
+  GameDataManager::m_GuideDic.Set("分析窗口关闭2", "0");
+  GameDataManager::m_GuideDic.Set("GuideOK", "0");
+  OpenMap("G1001");
+  Place(0, "R1101");
+  Place(1, "R1102");
+  Place(2, "RS1001");
+  Verify();
+  TapToEnd();
+  EXPECT_FALSE(Map()->IsVerifyOver);
+  EXPECT_TRUE(GameDataManager::GetGuideData("分析窗口关闭2", false));
+  Guide* guide = Guide::Instance();
+  ASSERT_TRUE(guide->gameObject()->activeInHierarchy());
+  EXPECT_EQ(guide->m_GuideName, "分析窗口关闭");
+  EXPECT_FALSE(GameDataManager::IsGuideOk());
+  guide->Complete();
+  EXPECT_TRUE(GameDataManager::IsGuideOk());
+  EXPECT_TRUE(ShownObj(Tab()->m_GuessPanel));
+  EXPECT_FALSE(MapPanel()->gameObject()->activeSelf());
+  EXPECT_FALSE(GameDataManager::GetOperationData("OKGuess_G1001"));
+}
+
+}  // namespace
+}  // namespace investigation_testing
