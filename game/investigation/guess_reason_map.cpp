@@ -5,6 +5,7 @@
 #include "core/timing/delay_call_action.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
+#include "engine/image.h"
 #include "engine/layout_fields.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/guess_reason_panel.h"
@@ -102,6 +103,11 @@ void GuessReasonMap::Open(const std::shared_ptr<GuessDataInfo>& guess, ReasonSel
   m_Pop = engine::Ref<ReasonSelPop>(pop);
   GetReasonItem();
   if (!guess) return;
+  // The guess's picture is the case's own, not the layout's.
+  if (engine::GameObject* icon =
+          m_SelReasonNode ? m_SelReasonNode->gameObject()->FindChild("Icon") : nullptr)
+    GameFactory::ChangeImageSprite(MissionNameText(MissionManager::nowMissionName),
+                                   icon->GetComponent<engine::Image>(), guess->GuessID);
   m_GuessMapItemData = GameDataManager::Instance().GetMissionGuessMapDataByID(guess->GuessID);
   if (m_GuessMapItemData) {
     for (const auto& record : m_GuessMapItemData->GRMapInfoList) {
