@@ -198,7 +198,10 @@ void Window_Analyze::OpenGuide() {
   }
   if (!GameDataManager::GetGuideData("ClueItem", false)) {
     AnalyzePanel* panel = Analyze();
-    if (!panel || panel->m_ClueItems.empty() || !panel->m_ClueItems.front()) return;
+    // Only over the clue tab with an entry to tap.
+    if (!panel || panel->m_ClueItems.empty() || !panel->m_ClueItems.front() ||
+        !Tappable(panel->m_ClueItems.front()->gameObject(), "ClueItem"))
+      return;
     engine::Ref<Window_Analyze> self(this);
     // Each step in the list's own layout: the first entry, its start button,
     // then (over the tutorial's dialogue) the finish-now button.

@@ -183,6 +183,18 @@ TEST_F(WindowAnalyzeTest, TheTutorialPutsNoSpotOnAStartButtonThatIsHidden) {
   EXPECT_FALSE(ChatOpen());
 }
 
+TEST_F(WindowAnalyzeTest, TheClueStepWaitsForTheClueTab) {
+  GameDataManager::m_GuideDic.Set("ClueItem", "0");
+  Grant({.id = "C9260"});
+  Guide* guide = Guide::Instance();
+  Window_Analyze* w = Window_Analyze::OpenWindow();
+  w->OpenType(0);  // the suspects: the list is hidden, no spot over it
+  EXPECT_FALSE(guide->gameObject()->activeInHierarchy());
+  w->OpenType(1);
+  ASSERT_TRUE(guide->gameObject()->activeInHierarchy());
+  EXPECT_EQ(guide->m_GuideName, "ClueItem");
+}
+
 TEST_F(WindowAnalyzeTest, ClosingInCaseTwoPlaysTheAnalysisBeatOnceThenTheMapBeat) {
   GameDataManager::set_LastMission(1);
   Grant({.id = "1216"})->StateAnalyze = 1;
