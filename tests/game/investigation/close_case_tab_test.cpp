@@ -1,7 +1,12 @@
 // The close-case tab: its slots, the progress it shows, the guess card and
 // the start of the accusation.
 #include "close_case_fixture.h"
+#include "engine/layout.h"
+#include "engine/rect_transform.h"
 #include "game/investigation/game_factory.h"
+#include "game/shell/layout_loading.h"
+#include "game/shell/mission_manager.h"
+#include "game/shell/ui_root.h"
 #include "game/shell/window_cw.h"
 #include "game/state/language_manager.h"
 
@@ -143,6 +148,47 @@ TEST_F(CloseCaseTabTest, AnotherGuessReplacesTheMapAndTheOldOneReadsAsNone) {
   EXPECT_TRUE(GameFactory::GuideHPMayShow());
 }
 
+TEST_F(CloseCaseTabTest, CaseOnesMapsBuildWithEverySprite) {
+  for (const char* name : {"G1001", "G1002"}) {
+    SCOPED_TRACE(name);
+    auto layout = LoadLayout("prefabs", name);
+    ASSERT_NE(layout, nullptr);
+    engine::LayoutInstance made =
+        layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
+    ASSERT_TRUE(made) << made.error;
+    EXPECT_TRUE(made.warnings.empty()) << made.warnings.front();
+    auto* map = made.root->GetComponent<GuessReasonMap>();
+    ASSERT_NE(map, nullptr);
+    map->GetReasonItem();
+    // Each slot's right reason is one the guess needs, at its own index.
+    auto guess = GameDataManager::Instance().GetGuessDataInfo(name);
+    ASSERT_EQ(map->m_ReasonItems.size(), guess->GuessNeedReasons.size());
+    for (size_t i = 0; i < map->m_ReasonItems.size(); ++i) {
+      EXPECT_EQ(map->m_ReasonItems[i]->m_Index, static_cast<int>(i));
+      EXPECT_EQ(map->m_ReasonItems[i]->RightReasonID(), guess->GuessNeedReasons[i].ReasonID);
+    }
+    engine::DestroyImmediate(made.root);
+  }
+}
+
+TEST_F(CloseCaseTabTest, TheSoftHintPointsAtTheSlotToVerifyOrAtTheButton) {
+  GrantGuess("G1001");
+  GrantGuess("G1002");
+  VerifyInStore("G1002");
+  Window_Analyze* w = Window_Analyze::OpenWindow();
+  UIRoot* ui = UIRoot::Instance();
+  auto at = [&](engine::GameObject* o) { return GameFactory::UIPointConvert(o->transform()); };
+  w->OpenTypeShowGuide(2, 1);
+  ASSERT_TRUE(ui->m_WeakGuide->activeSelf());
+  auto hand = engine::RectTransform::Of(ui->m_WeakGuide.get())->anchoredPosition();
+  EXPECT_NEAR(hand.x, at(SlotOf("G1001")->gameObject()).x, 1);
+  ui->HideWeakGuide();
+  w->OpenTypeShowGuide(2, 2);
+  hand = engine::RectTransform::Of(ui->m_WeakGuide.get())->anchoredPosition();
+  EXPECT_NEAR(hand.x, at(Tab()->m_CloseCaseBtn.get()).x, 1);
+  EXPECT_TRUE(ShownObj(Tab()->m_GuessPanel));
+}
+
 TEST_F(CloseCaseTabTest, ANotReadyCasePlaysItsLineThenTheHelp) {
   GrantGuess("G1001");
   Paragraph("S60001", {"C5001_1"});
@@ -156,6 +202,14 @@ TEST_F(CloseCaseTabTest, ANotReadyCasePlaysItsLineThenTheHelp) {
   EXPECT_TRUE(tip->m_GuessHelpTip->activeSelf());
   EXPECT_EQ(GameDataManager::HP(), hp);
   EXPECT_FALSE(Watched("S60001"));
+  // Case 8 has a line of its own.
+  tip->Btn_CloseTip();
+  Paragraph("S600011", {"C5001_1"});
+  MissionManager::nowMissionName = MissionName::Mission8;
+  Tab()->Btn_StartCloseCase();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S600011");
+  TapToEnd();
 }
 
 TEST_F(CloseCaseTabTest, StartingPaysThePriceOnceAndOpensTheAccusation) {
