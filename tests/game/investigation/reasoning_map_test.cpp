@@ -7,6 +7,7 @@
 #include "game/investigation/game_factory.h"
 #include "game/investigation/guide.h"
 #include "game/investigation/verify_animation.h"
+#include "game/shell/mission_manager.h"
 #include "game/shell/widgets/progress_bar.h"
 #include "game/state/language_manager.h"
 
@@ -217,6 +218,74 @@ TEST_F(ReasoningMapTest, TheFirstTutorialEndsWithTheWindowsCloseButton) {
   EXPECT_TRUE(ShownObj(Tab()->m_GuessPanel));
   EXPECT_FALSE(MapPanel()->gameObject()->activeSelf());
   EXPECT_FALSE(GameDataManager::GetOperationData("OKGuess_G1001"));
+}
+
+TEST_F(ReasoningMapTest, AfterARightCheckTheFirstMatchingRuleOfItsCasePlays) {
+  struct Rule {
+    const char* what;
+    MissionName mission;
+    std::string guess;
+    std::vector<std::string> verified;
+    std::vector<std::string> watched;
+    std::string chat;  // empty: none
+  };
+  std::vector<std::string> g5;
+  for (int i = 5001; i <= 5007; ++i) g5.push_back("G" + std::to_string(i));
+  std::vector<std::string> g5missing(g5.begin(), g5.end() - 1);
+  const std::vector<Rule> rules = {
+      {"case 3's two guesses, the second one",
+       MissionName::Mission3,
+       "G3001",
+       {"G3005"},
+       {},
+       "SS2014"},
+      {"either order", MissionName::Mission3, "G3005", {"G3001"}, {}, "SS2014"},
+      {"once", MissionName::Mission3, "G3005", {"G3001"}, {"SS2014"}, ""},
+      {"the first of the two", MissionName::Mission3, "G3001", {}, {}, ""},
+      {"case 4's guess", MissionName::Mission4, "G4005", {}, {}, "S6151"},
+      {"case 4's guess once", MissionName::Mission4, "G4005", {}, {"S6151"}, ""},
+      {"case 5 with all seven", MissionName::Mission5, "G5007", g5missing, {}, "S6174"},
+      {"case 5 with six", MissionName::Mission5, "G5006", {"G5001", "G5002"}, {}, ""},
+      {"case 9's guess", MissionName::Mission9, "G9004", {}, {}, "S9024"},
+      {"case 9's other guesses", MissionName::Mission9, "G9001", {}, {}, ""},
+      {"any other guess", MissionName::Mission2, "G2001", {}, {}, ""},
+  };
+  auto& data = GameDataManager::Instance();
+  for (const char* id : {"SS2014", "S6151", "S6174", "S9024"}) Paragraph(id, {"C5001_1"});
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.what);
+    MissionManager::nowMissionName = rule.mission;
+    GameDataManager::missonGRMapData = std::make_shared<GuessReasonMapData>();
+    for (const auto& id : rule.verified) {
+      data.NewGuessMap(id);
+      data.GetMissionGuessMapDataByID(id)->IsVerify = true;
+    }
+    for (const char* id : {"SS2014", "S6151", "S6174", "S9024"})
+      GameDataManager::m_ChatDataDic.Set(std::string("WatchChat_") + id, "0");
+    for (const auto& id : rule.watched) GameDataManager::SaveWatchChatData(id);
+    // A map without slots is right as soon as it is checked.
+    auto guess = std::make_shared<GuessDataInfo>();
+    guess->GuessID = rule.guess;
+    data.NewGuessMap(rule.guess);
+    engine::GameObject* o = engine::GameObject::Create(rule.guess, MapPanel()->gameObject());
+    auto* map = o->AddComponent<GuessReasonMap>();
+    map->m_GuessReasonPanel = engine::Ref<GuessReasonPanel>(MapPanel());
+    map->Open(guess, Picker());
+    map->Verify();
+    Seconds(3.2);
+    ASSERT_TRUE(ChatOpen());
+    TapToEnd();
+    if (rule.chat.empty()) {
+      EXPECT_FALSE(ChatOpen()) << Chat()->m_ParagraphId;
+    } else {
+      ASSERT_TRUE(ChatOpen());
+      EXPECT_EQ(Chat()->m_ParagraphId, rule.chat);
+      TapToEnd();
+      EXPECT_TRUE(Watched(rule.chat));
+    }
+    EXPECT_FALSE(map->IsVerifyOver);
+    engine::DestroyImmediate(o);
+  }
 }
 
 }  // namespace
