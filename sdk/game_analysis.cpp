@@ -130,10 +130,8 @@ void GameAnalysis::StartCloseCase(const std::string& ID) {
 void GameAnalysis::StartVerify(const std::string& GuessID) {
   Event("开始验证猜想", {{"猜想ID", GuessID}});
 }
-void GameAnalysis::VerifyError(const std::map<std::string, std::string>& dic) {
-  AnalyticsParams params;
-  for (const auto& [key, value] : dic) params.emplace_back(key, value);
-  Event("猜想验证错误", params);
+void GameAnalysis::VerifyError(const std::optional<AnalyticsParams>& dic) {
+  if (dic) Event("猜想验证错误", *dic);
 }
 void GameAnalysis::VideoGuessReason() {
   OnVideoEvent("获得正确的猜想线索");

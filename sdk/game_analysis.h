@@ -1,8 +1,10 @@
 #pragma once
 // The game's analytics vocabulary: one operation per thing the game reports.
 #include <functional>
-#include <map>
+#include <optional>
 #include <string>
+
+#include "sdk/analytics_event.h"
 
 class GameAnalysis {
  public:
@@ -34,11 +36,10 @@ class GameAnalysis {
   static void ConnectOK();
   static void OnBegin(const std::string& missionId);
   static void onCompleted(const std::string& missionId);
-  // The close-case screens.
   static void StartCloseCase(const std::string& ID);
   static void StartVerify(const std::string& GuessID);
-  // The caller's parameters go out unchanged.
-  static void VerifyError(const std::map<std::string, std::string>& dic);
+  // The caller's dictionary unchanged; none sends nothing.
+  static void VerifyError(const std::optional<AnalyticsParams>& dic);
   static void VideoGuessReason();
 
   // Hooks without an event.

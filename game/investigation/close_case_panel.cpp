@@ -28,6 +28,7 @@
 ZK_REGISTER_COMPONENT(CloseCasePanel);
 
 std::function<void(CloseCasePanel&, bool)> CloseCasePanel::CaseEnding;
+std::function<void(WindowBase*, std::function<void(bool)>)> CloseCasePanel::StartAccusation;
 
 namespace {
 bool Loaded(MissionName m) {
@@ -253,13 +254,12 @@ void CloseCasePanel::StartCloseCase() {
 void CloseCasePanel::OpenWindow_CloseCase_StartCloseCase() {
   SoundManager::Instance()->PlayBGM(SoundName::closecase_s, true);
   WindowBase* window = WindowManager::Instance()->OpenWindow(WindowName::Window_CloseCase);
-  auto* accusation = dynamic_cast<ICloseCaseWindow*>(window);
-  if (!accusation) {
+  if (!window || !StartAccusation) {
     engine::Debug::LogError("Window_CloseCase cannot start an accusation");
     return;
   }
   engine::Ref<CloseCasePanel> self(this);
-  accusation->StartCloseCase([self](bool success) {
+  StartAccusation(window, [self](bool success) {
     if (self) self->CloseCaseResult(success);
   });
 }

@@ -19,21 +19,18 @@ class Text;
 }  // namespace engine
 struct GuessDataInfo;
 class CloseCaseItem;
+class WindowBase;
 class GuessItemPop;
 class GuessReasonPanel;
-
-// What the tab needs of the accusation window: it is opened by name
-// (window 3) and started with the callback that takes the verdict.
-class ICloseCaseWindow {
- public:
-  virtual ~ICloseCaseWindow() = default;
-  virtual void StartCloseCase(std::function<void(bool success)> finished) = 0;
-};
 
 class CloseCasePanel : public engine::Behaviour {
   ZK_COMPONENT(CloseCasePanel, engine::Behaviour)
  public:
   static void Bind(engine::TypeBuilder<CloseCasePanel>& b);
+  // Starts the accusation in its window (opened by name, window 3) with the
+  // callback that takes the verdict; set by the accusation window's code.
+  static std::function<void(WindowBase* window, std::function<void(bool success)> finished)>
+      StartAccusation;
   // The ending of a won or lost accusation, set by the code that plays it;
   // without it the result is only logged.
   static std::function<void(CloseCasePanel&, bool success)> CaseEnding;

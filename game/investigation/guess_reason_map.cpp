@@ -330,7 +330,7 @@ void GuessReasonMap::Check() {
     chat->StartChat(wrongNames, paragraph, failed);
   else
     failed(paragraph);
-  GameAnalysis::VerifyError({{"猜想ID:", m_GuessInfo->GuessID}});
+  GameAnalysis::VerifyError(AnalyticsParams{{"猜想ID:", m_GuessInfo->GuessID}});
 }
 
 void GuessReasonMap::SuccessFollowUp() {

@@ -16,6 +16,8 @@ void CloseCaseTest::SetUp() {
   AnalyzeTest::SetUp();
   for (const auto& step : TutorialSteps()) GameDataManager::SaveGuideData(step);
   MissionManager::nowMissionName = MissionName::Mission1;
+  CloseCasePanel::StartAccusation = nullptr;
+  CloseCasePanel::CaseEnding = nullptr;
   // Case 1's accusation record as the tables ship it.
   if (!GameDataManager::mCloseCaseDataDic.count("CC1001")) {
     auto info = std::make_shared<CloseCaseInfo>();

@@ -226,11 +226,27 @@ TEST_F(CloseCaseTabTest, StartingPaysThePriceOnceAndOpensTheAccusation) {
   EXPECT_EQ(GameDataManager::HP(), 9);
   EXPECT_EQ(CountLogs("Window_CloseCase cannot start"), 0);
 
+  // The accusation runs in its own window, opened by name, and its verdict
+  // comes back to the tab.
+  WindowBase* started = nullptr;
+  std::function<void(bool)> verdict;
+  CloseCasePanel::StartAccusation = [&](WindowBase* w, std::function<void(bool)> done) {
+    started = w;
+    verdict = std::move(done);
+  };
+  std::vector<bool> endings;
+  CloseCasePanel::CaseEnding = [&](CloseCasePanel&, bool success) { endings.push_back(success); };
   GameDataManager::set_HP(30);
   Tab()->Btn_StartCloseCase();
   EXPECT_EQ(GameDataManager::HP(), 20);
-  // The accusation window is asked for by its name.
-  EXPECT_GE(CountLogs("Window_CloseCase"), 1);
+  ASSERT_NE(started, nullptr);
+  EXPECT_EQ(started, WindowManager::Instance()->FindWindow(WindowName::Window_CloseCase));
+  EXPECT_TRUE(started->IsOpen);
+  ASSERT_TRUE(verdict);
+  verdict(true);
+  EXPECT_EQ(endings, std::vector<bool>{true});
+  CloseCasePanel::StartAccusation = nullptr;
+  CloseCasePanel::CaseEnding = nullptr;
 }
 
 TEST_F(CloseCaseTabTest, AReplayShowsAndPaysNothing) {
