@@ -6,6 +6,7 @@
 #include "engine/button.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/guide.h"
+#include "game/investigation/reason_node.h"
 #include "game/investigation/verify_animation.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/widgets/progress_bar.h"
@@ -218,6 +219,24 @@ TEST_F(ReasoningMapTest, TheFirstTutorialEndsWithTheWindowsCloseButton) {
   EXPECT_TRUE(ShownObj(Tab()->m_GuessPanel));
   EXPECT_FALSE(MapPanel()->gameObject()->activeSelf());
   EXPECT_FALSE(GameDataManager::GetOperationData("OKGuess_G1001"));
+}
+
+TEST_F(ReasoningMapTest, ANodeShowsItsReasonAndTheRootItsGuess) {
+  OpenMap("G1001");
+  Frames(1);
+  auto* root = Map()->gameObject()->FindChild("Guess")->GetComponent<ReasonNode>();
+  auto* node = Map()->gameObject()->FindChild("Node2")->GetComponent<ReasonNodeLv2>();
+  auto name = [] { return MapPanel()->m_NameText->text(); };
+  EXPECT_TRUE(root->m_SelImage->gameObject()->activeSelf());
+  EXPECT_FALSE(node->m_SelImage->gameObject()->activeSelf());
+  EXPECT_EQ(name(), LanguageManager::GetText("GN1001"));
+  node->Btn_Click();
+  EXPECT_EQ(name(), LanguageManager::GetText("RSN1103"));
+  EXPECT_TRUE(node->m_SelImage->gameObject()->activeSelf());
+  EXPECT_FALSE(root->m_SelImage->gameObject()->activeSelf());
+  root->Btn_Click();
+  EXPECT_EQ(name(), LanguageManager::GetText("GN1001"));
+  EXPECT_FALSE(node->m_SelImage->gameObject()->activeSelf());
 }
 
 TEST_F(ReasoningMapTest, AfterARightCheckTheFirstMatchingRuleOfItsCasePlays) {
