@@ -189,6 +189,43 @@ TEST_F(CloseCaseTabTest, TheSoftHintPointsAtTheSlotToVerifyOrAtTheButton) {
   EXPECT_TRUE(ShownObj(Tab()->m_GuessPanel));
 }
 
+TEST_F(CloseCaseTabTest, CasesFourAndTenPlayTheirLineBeforeTheAccusation) {
+  OpenCase1();
+  // Eight verified maps make any case closable.
+  for (int i = 0; i < 8; ++i) VerifyInStore("G900" + std::to_string(i));
+  int started = 0;
+  CloseCasePanel::StartAccusation = [&](WindowBase*, std::function<void(bool)>) { ++started; };
+  Paragraph("SA10001", {"C5001_1"});
+  Paragraph("S6152", {"C5001_1"});
+  struct Row {
+    const char* what;
+    MissionName loaded;
+    int lastMission;
+    const char* chat;
+  };
+  for (const Row& row : {Row{"case 10", MissionName::Mission10, 9, "SA10001"},
+                         Row{"case 4", MissionName::Mission4, 3, "S6152"}}) {
+    SCOPED_TRACE(row.what);
+    started = 0;
+    GameDataManager::set_LastMission(row.lastMission);
+    OpenTab();
+    MissionManager::nowMissionName = row.loaded;
+    Tab()->UpdateItem();
+    ASSERT_TRUE(Tab()->canCloseCase);
+    GameDataManager::set_HP(30);
+    Tab()->Btn_StartCloseCase();
+    ASSERT_TRUE(ChatOpen());
+    EXPECT_EQ(Chat()->m_ParagraphId, row.chat);
+    EXPECT_EQ(started, 0);
+    TapToEnd();
+    Frames(2);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(GameDataManager::HP(), 20);
+    EXPECT_FALSE(Window_Analyze::IsShown());
+    EXPECT_TRUE(Watched(row.chat));
+  }
+}
+
 TEST_F(CloseCaseTabTest, ANotReadyCasePlaysItsLineThenTheHelp) {
   GrantGuess("G1001");
   Paragraph("S60001", {"C5001_1"});

@@ -197,6 +197,26 @@ TEST_F(ReasonPickerTest, TheRightReasonIsKnownAgainAtEachOpening) {
   EXPECT_EQ(Picker()->m_SelectItem.get(), nullptr);
 }
 
+TEST_F(ReasonPickerTest, TheHintsButtonsLeadToTheCluesOrTheScene) {
+  Grant({.id = "C9300"});
+  OpenTab();
+  OpenMap("G1001");
+  OpenSlot(0);
+  Picker()->Btn_OpenAnalyzePanel();
+  EXPECT_FALSE(Picker()->gameObject()->activeSelf());
+  Window_Analyze* w = Window_Analyze::GetWindow();
+  EXPECT_EQ(w->toggleIndex, 1);
+  EXPECT_TRUE(w->m_AnalyzePanel->activeSelf());
+  EXPECT_EQ(Panel()->m_NowSelectClue.get(), Panel()->m_ClueItems.front().get());
+
+  w->OpenType(2);
+  OpenMap("G1001");
+  OpenSlot(0);
+  Picker()->Btn_GoScene();
+  EXPECT_FALSE(Picker()->gameObject()->activeSelf());
+  EXPECT_FALSE(Window_Analyze::IsShown());
+}
+
 TEST_F(ReasonPickerTest, CaseOnesFirstPickIsLedByTheTutorial) {
   GrantReasons({"R1101", "R1102"});
   for (const char* step : {"推论1", "guide6_1", "guide6_2", "guide7", "guide7_1", "guide7_2"})
