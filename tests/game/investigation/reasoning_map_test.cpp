@@ -221,6 +221,34 @@ TEST_F(ReasoningMapTest, TheFirstTutorialEndsWithTheWindowsCloseButton) {
   EXPECT_FALSE(GameDataManager::GetOperationData("OKGuess_G1001"));
 }
 
+TEST_F(ReasoningMapTest, ASlotTheGuessDoesNotNameFallsBackToItsPosition) {
+  auto guess = GameDataManager::Instance().GetMissionGuessInfoByID("G1002");
+  guess->GuessNeedReasons[1].ReasonID = "R9999";
+  OpenMap("G1002");
+  Map()->ReasonItemClick(MapSlot(1));
+  Seconds(0.6);
+  EXPECT_EQ(CountLogs("猜想ID=G1002,猜想配置错误,没有对应的线索 线索ID=1101"), 1);
+  EXPECT_EQ(Picker()->m_needReason.get(), &guess->GuessNeedReasons[1]);
+  EXPECT_EQ(Picker()->m_PopSelItems[0]->m_ReasonID, "R1101");
+}
+
+TEST_F(ReasoningMapTest, AGuessWithoutALayoutBuildsNoMap) {
+  auto row = std::make_shared<GuessDataInfo>();
+  row->GuessID = "G1099";
+  row->VerificationHp = "5";
+  GameDataManager::mGuessDataDic["G1099"] = row;
+  GrantGuess("G1099");
+  Tab()->UpdateItem();
+  SlotOf("G1099")->Btn_Click();
+  Seconds(0.6);
+  Tab()->m_GuessItemPop->Btn_ActionClick();
+  EXPECT_EQ(Map(), nullptr);
+  EXPECT_GE(CountLogs("G1099"), 1);
+  EXPECT_FALSE(VerifyInteractable());
+  MapPanel()->Btn_Verify();
+  EXPECT_EQ(GameDataManager::HP(), 50);
+}
+
 TEST_F(ReasoningMapTest, ANodeShowsItsReasonAndTheRootItsGuess) {
   OpenMap("G1001");
   Frames(1);
