@@ -15,6 +15,7 @@
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
 #include "services/cos_settings.h"
+#include "services/rating/rate_mgr.h"
 #include "services/save_folder_swap.h"
 #include "services/sdk_popup_hooks.h"
 #include "services/sdk_prefab.h"
@@ -141,6 +142,9 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
     return false;
   }
   for (const auto& warning : canvas.warnings) engine::Debug::LogWarning("first scene: " + warning);
+  // The rating prepares the store's review flow on its own once the first
+  // scene is up.
+  Zelkor::RateMgr::OnAfterSceneLoadRuntimeMethod();
   return true;
 }
 
