@@ -1,5 +1,6 @@
 #include "game/shell/game_boot.h"
 
+#include "app/dev_gui_pass.h"
 #include "app/game_entry.h"
 #include "core/sdk_tools_channel.h"
 #include "core/time_sources.h"
@@ -145,6 +146,10 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   // The rating prepares the store's review flow on its own once the first
   // scene is up.
   Zelkor::RateMgr::OnAfterSceneLoadRuntimeMethod();
+#ifdef ZK_DEVELOPER_BUILD
+  // The developer tools start with the game; a release build has none.
+  app::BootDevTools();
+#endif
   return true;
 }
 
