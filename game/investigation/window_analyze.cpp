@@ -185,8 +185,9 @@ void Window_Analyze::SetSelAnalyzeItem(int index) {
 void Window_Analyze::GuideCloseWindow(std::function<void()> call) {
   Guide* guide = Guide::Instance();
   engine::GameObject* close = gameObject()->FindDescendant("Btn_Close");
-  // Without a button to point at, the story goes on rather than waiting.
-  if (!guide || !close) {
+  // Without a button to point at (or with the window hidden), the story
+  // goes on rather than waiting on a spot nobody can tap.
+  if (!guide || !close || !close->activeInHierarchy()) {
     if (call) call();
     return;
   }

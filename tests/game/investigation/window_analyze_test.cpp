@@ -123,11 +123,14 @@ TEST_F(WindowAnalyzeTest, AWonAccusationClearsTheSuspectAndSpotsTheCloseButton) 
   guide->Complete();
   EXPECT_EQ(after, 1);
 
-  // Without the window there is nothing to point at: the story goes on.
+  // A closed or missing window has no button to tap: the story goes on.
   Window_Analyze::CloseWindow_Analyze();
-  WindowManager::Instance()->DestroyWindow(WindowName::Window_Analyze);
+  Seconds(1);
   CaseEnding().GuideCloseWindow([&] { ++after; });
   EXPECT_EQ(after, 2);
+  WindowManager::Instance()->DestroyWindow(WindowName::Window_Analyze);
+  CaseEnding().GuideCloseWindow([&] { ++after; });
+  EXPECT_EQ(after, 3);
   CaseEnding().ClearRolePanel();  // no window: nothing to clear, no crash
 }
 
