@@ -13,6 +13,10 @@ void SetDevGuiHooks(DevGuiHooks hooks) {
   Hooks() = std::move(hooks);
 }
 
+void BootDevTools() {
+  if (Hooks().boot) Hooks().boot();
+}
+
 void InstallDevGui(const std::string& fontFile) {
   if (Hooks().install) Hooks().install(fontFile);
 }

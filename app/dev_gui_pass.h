@@ -16,6 +16,8 @@ struct DevGuiHooks {
   std::function<bool(const char* utf8)> text;
   std::function<bool()> backspace;
   std::function<bool()> enter;
+  // The tools' own start, once the game's first scene is up.
+  std::function<void()> boot;
 };
 void SetDevGuiHooks(DevGuiHooks hooks);
 
@@ -31,6 +33,8 @@ bool FeedDevGuiPointer(float x, float y, bool down);
 bool FeedDevGuiText(const char* utf8);
 bool FeedDevGuiBackspace();
 bool FeedDevGuiEnter();
+// Called by the game's boot in developer builds.
+void BootDevTools();
 
 struct DevGuiHooksRegistrar {
   explicit DevGuiHooksRegistrar(DevGuiHooks hooks) { SetDevGuiHooks(std::move(hooks)); }

@@ -7,6 +7,7 @@
 
 #include "app/dev_gui_pass.h"
 #include "app/font_library.h"
+#include "devtools/develope/develope_manager.h"
 #include "devtools/developer_tools.h"
 #include "devtools/imgui_frame.h"
 
@@ -93,6 +94,7 @@ const app::DevGuiHooksRegistrar g_hooks(app::DevGuiHooks{
     [](const char* utf8) { return TakeTyping([utf8] { ImGuiFrame::AddText(utf8); }); },
     [] { return TakeTyping(ImGuiFrame::PressBackspace); },
     [] { return TakeTyping(ImGuiFrame::PressEnter); },
+    [] { Zelkor::Develope::DevelopeManager::InitAuto(); },
 });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devtools/z_sdk_test.h"
 
 #include <any>
+#include <string>
 
 #include "core/events/event_center.h"
 #include "core/sdk_tools_channel.h"
@@ -9,6 +10,7 @@
 #include "fmt/format.h"
 #include "sdk/ad_manager.h"
 #include "sdk/analyze_init.h"
+#include "sdk/local_notification.h"
 #include "sdk/zsdk.h"
 
 namespace Z_SDK {
@@ -46,6 +48,10 @@ void Test::ResetForTests() {
 void Test::Start(engine::Text* text) {
   m_Text = text;
   if (auto* sdk = ZSDK::Instance()) sdk->Init();
+  LocalNotification::OnNotificationClick = [](int id) {
+    engine::Debug::Log("===OnNotificationClick===:" + std::to_string(id));
+    SetText("这是点击通知的ID:" + std::to_string(id));
+  };
   AdManager::OnRewardClose = [] { SetText("激励视频关闭了"); };
   // A second Start does not double the subscriptions.
   EventCenter::RemoveEvent(&g_owner);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/debug.h"
+#include "sdk/ad_manager.h"
 #include "sdk/analytics_ga.h"
 
 namespace {
@@ -157,6 +158,21 @@ void GameAnalysis::OnBegin(const std::string& missionId) {
   }
   Flags().set(key);
   engine::Debug::Log("开始任务:" + missionId);
+}
+
+void GameAnalysis::ShowInterAd(const std::string& key) {
+  const std::string flag = "InterAd_" + key;
+  if (Flags().isSet(flag)) {
+    engine::Debug::Log("==插页已经观看过了: " + key);
+    return;
+  }
+  if (!AdManager::IsInterAdOk(AdManager::kAutoAdType)) {
+    engine::Debug::Log("==插页未准备好: " + key);
+    return;
+  }
+  engine::Debug::Log("==显示插页广告");
+  AdManager::ShowInterstitialAd(AdManager::kAutoAdType);
+  Flags().set(flag);
 }
 
 // Mission completion is named but sent to no analytics service.

@@ -50,6 +50,8 @@ class GameAnalysis {
   // Recorded in the settings, not sent.
   static void OnBegin(const std::string& missionId);
   static void onCompleted(const std::string& missionId);
+  // Each point's interstitial once per save, when one is ready.
+  static void ShowInterAd(const std::string& key);
 
   // Hooks the screens call that report nothing.
   static void Init();

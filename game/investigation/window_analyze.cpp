@@ -6,6 +6,7 @@
 #include "engine/layout_fields.h"
 #include "game/investigation/analyze_panel.h"
 #include "game/investigation/analyze_rules.h"
+#include "game/investigation/case_ending.h"
 #include "game/investigation/close_case_panel.h"
 #include "game/investigation/clue_item.h"
 #include "game/investigation/game_factory.h"
@@ -40,6 +41,24 @@ bool Tappable(engine::GameObject* target, const std::string& step) {
   auto* tag = target->GetComponent<GuideStep>();
   return tag && tag->IsHaveStep(step);
 }
+
+// A won accusation empties the suspects panel and, in the first case's
+// teaching close, points at this window's close button.
+struct CaseEndingInstaller {
+  CaseEndingInstaller() {
+    CaseEndingHooks& hooks = CaseEnding();
+    hooks.ClearRolePanel = [] {
+      Window_Analyze* w = Window_Analyze::GetWindow();
+      if (RolePanel* roles = w ? w->Roles() : nullptr) roles->Clear();
+    };
+    hooks.GuideCloseWindow = [](CaseEndingHooks::Action then) {
+      if (Window_Analyze* w = Window_Analyze::GetWindow())
+        w->GuideCloseWindow(std::move(then));
+      else if (then)
+        then();
+    };
+  }
+} g_caseEndingInstaller;
 }  // namespace
 
 void Window_Analyze::Bind(engine::TypeBuilder<Window_Analyze>& b) {
@@ -173,7 +192,12 @@ void Window_Analyze::SetSelAnalyzeItem(int index) {
 void Window_Analyze::GuideCloseWindow(std::function<void()> call) {
   Guide* guide = Guide::Instance();
   engine::GameObject* close = gameObject()->FindDescendant("Btn_Close");
-  if (!guide || !close) return;
+  // Without a button to point at (or with the window hidden), the story
+  // goes on rather than waiting on a spot nobody can tap.
+  if (!guide || !close || !close->activeInHierarchy()) {
+    if (call) call();
+    return;
+  }
   guide->InitClick(close->transform(), 60, "分析窗口关闭", std::move(call));
 }
 

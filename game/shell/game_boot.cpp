@@ -1,5 +1,6 @@
 #include "game/shell/game_boot.h"
 
+#include "app/dev_gui_pass.h"
 #include "app/game_entry.h"
 #include "core/sdk_tools_channel.h"
 #include "core/time_sources.h"
@@ -15,6 +16,7 @@
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
 #include "services/cos_settings.h"
+#include "services/rating/rate_mgr.h"
 #include "services/save_folder_swap.h"
 #include "services/sdk_popup_hooks.h"
 #include "services/sdk_prefab.h"
@@ -141,6 +143,13 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
     return false;
   }
   for (const auto& warning : canvas.warnings) engine::Debug::LogWarning("first scene: " + warning);
+  // The rating prepares the store's review flow on its own once the first
+  // scene is up.
+  Zelkor::RateMgr::OnAfterSceneLoadRuntimeMethod();
+#ifdef ZK_DEVELOPER_BUILD
+  // The developer tools start with the game; a release build has none.
+  app::BootDevTools();
+#endif
   return true;
 }
 

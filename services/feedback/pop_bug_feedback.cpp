@@ -9,6 +9,7 @@
 #include "engine/layout_fields.h"
 #include "engine/resources.h"
 #include "engine/ui_tweens.h"
+#include "services/authentication_pop_base.h"
 #include "services/feedback/email_feedback.h"
 #include "services/sdk_popup_hooks.h"
 
@@ -74,6 +75,10 @@ void Pop_BugFeedback::Awake() {
     node->set_localScale({scale.x * 0.1f, scale.y * 0.1f, scale.z * 0.1f});
     engine::DOScale(node, scale, 0.5)->SetDelay(0.06)->SetEase(engine::Ease::OutBack);
   }
+}
+
+void Pop_BugFeedback::Start() {
+  StartCoroutine(WaitSdkFont(texts));
 }
 
 void Pop_BugFeedback::Btn_Send() {

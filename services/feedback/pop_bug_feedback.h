@@ -22,6 +22,8 @@ class Pop_BugFeedback : public engine::Behaviour {
   static Pop_BugFeedback* OpenBugFeedback();
 
   void Awake() override;
+  // The texts take the SDK's pop-up font once it has loaded.
+  void Start() override;
   void Btn_Send();
   void Btn_Close();
   static bool IsEmail(const std::string& text);

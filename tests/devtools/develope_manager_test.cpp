@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dev_gui_pass.h"
 #include "dev_fixture.h"
 #include "engine/input.h"
 
@@ -51,4 +52,12 @@ TEST_F(DevPanelTest, InitIfNeedStartsItsRoutineOncePerRun) {
   manager->InitIfNeed();
   EXPECT_TRUE(DevelopeManager::initialised);
   Frames(2);
+}
+
+// A developer build links the tools in; the game's boot then starts them
+// through the program's hook.
+TEST_F(DevPanelTest, TheBootHookMakesTheManager) {
+  ASSERT_FALSE(DevelopeManager::Exists());
+  app::BootDevTools();
+  EXPECT_TRUE(DevelopeManager::Exists());
 }

@@ -6,7 +6,9 @@
 #include "dev_fixture.h"
 #include "devtools/z_sdk_test.h"
 #include "engine/game_object.h"
+#include "platform/java_layer.h"
 #include "sdk/ad_manager.h"
+#include "sdk/local_notification.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ class SdkTestHarnessTest : public DevPanelTest {
   void TearDown() override {
     Z_SDK::Test::ResetForTests();
     AdManager::OnRewardClose = nullptr;
+    LocalNotification::ResetForTests();
     DevPanelTest::TearDown();
   }
   engine::Text* text = nullptr;
@@ -43,6 +46,15 @@ TEST_F(SdkTestHarnessTest, StartSubscribesBesideTheFacadeWithItsOwnOwner) {
 
   Z_SDK::EventCenter::SendEvent(Z_SDK::EventCenterName::PlayVideoName, std::string("A_TopOn"));
   EXPECT_EQ(CountLogs("=========================播放 A_TopOn 广告"), 1);
+}
+
+TEST_F(SdkTestHarnessTest, ATappedNotificationShowsItsId) {
+  Z_SDK::Test::Start(text);
+  ASSERT_NE(LocalNotification::Instance(), nullptr);
+  platform::JavaLayer::SendMessage(LocalNotification::kObjectName, "NotificationClick", "7");
+  Frames(1);
+  EXPECT_EQ(text->text(), "这是点击通知的ID:7");
+  EXPECT_EQ(CountLogs("===OnNotificationClick===:7"), 1);
 }
 
 TEST_F(SdkTestHarnessTest, ButtonsReportTheirResults) {

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include "ad_fixture.h"
 #include "engine/player_prefs.h"
 #include "sdk/game_analysis.h"
 #include "sdk/talking_data_ga.h"
@@ -159,6 +160,42 @@ TEST_F(Analytics, LevelMilestonesBeginTheirMissionOnce) {
   EXPECT_EQ(begun, expected);
   EXPECT_EQ(Events("玩家当前等级"), 25);
   EXPECT_EQ(Events("等级"), 25);
+}
+
+// A point's interstitial: shown when one is ready, then never again for this
+// save; a point whose ad was not ready keeps its chance.
+class InterAdPoints : public sdk_test::AdTest {
+ protected:
+  void SetUp() override {
+    AdTest::SetUp();
+    GameAnalysis::SetSettingFlags({[this](const std::string& k) { return flags_.count(k) > 0; },
+                                   [this](const std::string& k) { flags_.insert(k); }});
+  }
+  void TearDown() override {
+    GameAnalysis::SetSettingFlags(
+        {[](const std::string&) { return false; }, [](const std::string&) {}});
+    AdTest::TearDown();
+  }
+  int Shown() { return sdk().ShownCount(platform::AdKind::Interstitial); }
+  std::set<std::string> flags_;
+};
+
+TEST_F(InterAdPoints, APointShowsOnlyWhenReadyAndThenOncePerSave) {
+  GameAnalysis::ShowInterAd("P1");  // the ads have not started
+  EXPECT_EQ(Shown(), 0);
+  EXPECT_FALSE(flags_.count("InterAd_P1"));
+
+  StartAds();
+  GameAnalysis::ShowInterAd("P1");
+  EXPECT_EQ(Shown(), 1);
+  EXPECT_TRUE(flags_.count("InterAd_P1"));
+
+  Seconds(7);
+  ASSERT_TRUE(AdManager::IsInterAdOk());
+  GameAnalysis::ShowInterAd("P1");
+  EXPECT_EQ(Shown(), 1) << "the point was already seen";
+  GameAnalysis::ShowInterAd("P2");
+  EXPECT_EQ(Shown(), 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/application.h"
 #include "engine/game_object.h"
 #include "engine/input_field.h"
+#include "engine/text.h"
+#include "services/authentication_pop_base.h"
 #include "services/feedback/email_feedback.h"
 #include "services/feedback/pop_bug_feedback.h"
 #include "services/sdk_popup_hooks.h"
@@ -22,6 +24,7 @@ class FeedbackPopupTest : public testing_support::RuntimeTest {
   }
   void TearDown() override {
     SdkPopupHooks::Get() = {};
+    Zelkor::SdkPopupFontSource() = nullptr;
     EmailFeedback::ResetForTests();
     RuntimeTest::TearDown();
   }
@@ -107,4 +110,21 @@ TEST_F(FeedbackPopupTest, TheSendButtonFollowsTheDeviceLanguage) {
     engine::Application::Facts().systemLanguage = c.language;
     EXPECT_EQ(Pop_BugFeedback::SendText(), c.text);
   }
+}
+
+TEST_F(FeedbackPopupTest, ItsTextsTakeTheSdkFontOnceItHasLoaded) {
+  auto font = std::make_shared<engine::Font>();
+  bool loaded = false;
+  Zelkor::SdkPopupFontSource() = [&]() -> std::shared_ptr<engine::Font> {
+    return loaded ? font : nullptr;
+  };
+  Pop_BugFeedback& pop = Popup("", "");
+  auto* title = engine::GameObject::Create("title", pop.gameObject())->AddComponent<engine::Text>();
+  pop.texts = {engine::Ref<engine::Text>(title)};
+  Frames(3);
+  EXPECT_NE(title->font(), font) << "the font has not loaded yet";
+  loaded = true;
+  Frames(2);
+  EXPECT_EQ(title->font(), font);
+  EXPECT_TRUE(title->enabled());
 }

@@ -3,6 +3,7 @@
 #include "analyze_fixture.h"
 #include "engine/image.h"
 #include "engine/text.h"
+#include "game/investigation/case_ending.h"
 #include "game/investigation/guide.h"
 #include "game/investigation/role_panel.h"
 #include "game/state/language_manager.h"
@@ -97,6 +98,40 @@ TEST_F(WindowAnalyzeTest, TheSuspectTabShowsTheKnownSuspectsAndTheirCard) {
   roles->Btn_ShowRoleInfo();
   Seconds(0.35);
   EXPECT_FLOAT_EQ(roles->m_InfoTran->anchoredPosition().x, RolePanel::kCardShownX);
+}
+
+// A won accusation goes through the window: the chosen suspect is
+// forgotten, and the teaching close waits for the tap on the close button.
+TEST_F(WindowAnalyzeTest, AWonAccusationClearsTheSuspectAndSpotsTheCloseButton) {
+  Window_Analyze* w = Window_Analyze::OpenWindow();
+  GameDataManager::Instance().AddRole("R1001", true);
+  w->OpenType(0);
+  RolePanel* roles = w->Roles();
+  roles->Btn_Click(0);
+  ASSERT_NE(roles->m_NowSelRole, nullptr);
+  CaseEnding().ClearRolePanel();
+  EXPECT_EQ(roles->m_NowSelRole, nullptr);
+  EXPECT_EQ(roles->m_NameText->text(), "");
+
+  GameDataManager::m_GuideDic.Set("分析窗口关闭", "0");
+  int after = 0;
+  CaseEnding().GuideCloseWindow([&] { ++after; });
+  Guide* guide = Guide::Instance();
+  ASSERT_TRUE(guide->gameObject()->activeInHierarchy());
+  EXPECT_EQ(guide->m_GuideName, "分析窗口关闭");
+  EXPECT_EQ(after, 0);
+  guide->Complete();
+  EXPECT_EQ(after, 1);
+
+  // A closed or missing window has no button to tap: the story goes on.
+  Window_Analyze::CloseWindow_Analyze();
+  Seconds(1);
+  CaseEnding().GuideCloseWindow([&] { ++after; });
+  EXPECT_EQ(after, 2);
+  WindowManager::Instance()->DestroyWindow(WindowName::Window_Analyze);
+  CaseEnding().GuideCloseWindow([&] { ++after; });
+  EXPECT_EQ(after, 3);
+  CaseEnding().ClearRolePanel();  // no window: nothing to clear, no crash
 }
 
 TEST_F(WindowAnalyzeTest, ClosingInCaseOnePlaysItsTwoBeatsOneAfterTheOther) {

@@ -27,6 +27,7 @@
 #include "platform/java_layer.h"
 #include "sdk/local_notification.h"
 #include "sdk/zsdk.h"
+#include "services/rating/rate_mgr.h"
 #include "shell_fixture.h"
 #include "support/temp_dir.h"
 
@@ -58,6 +59,7 @@ TEST_F(GameManagerTest, TheBootSetsTheEngineUpAndStartsTheSdkOnce) {
   facts.targetFrameRate = -1;
   facts.backgroundLoadingPriority = engine::ThreadPriority::Low;
   int starts = Z_SDK::Tools::StartCount();
+  ASSERT_FALSE(Zelkor::RateMgr::Exists());
   BootKnowingTime();
   EXPECT_EQ(engine::Application::targetFrameRate(), 60);
   EXPECT_EQ(engine::Application::backgroundLoadingPriority(), engine::ThreadPriority::High);
@@ -65,6 +67,8 @@ TEST_F(GameManagerTest, TheBootSetsTheEngineUpAndStartsTheSdkOnce) {
   ASSERT_TRUE(ZSDK::Instance());
   EXPECT_TRUE(ZSDK::Instance()->IsSdkInit);
   EXPECT_EQ(Z_SDK::Tools::StartCount(), starts + 1);
+  // The rating is made with the first scene.
+  EXPECT_TRUE(Zelkor::RateMgr::Exists());
 }
 
 TEST_F(GameManagerTest, AStateStoreThatCannotLoadStopsTheBootBeforeAnySave) {
