@@ -20,7 +20,7 @@ grep -q '^ *MainPanel ' run.out || { cat run.out >&2; fail "case 1 did not open"
 
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
 echo "Setting: $setting"
-value() { jq -r --arg k "$1" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "(none)" else $d.values[$i] end' <<<"$setting"; }
+value() { record_value "$setting" "$1" "(none)"; }
 for pair in SaveInstallTime=1 HP=110 Gold=5 TipNum=5 NarrativeOk=1; do
   key=${pair%%=*} want=${pair#*=}
   got=$(value "$key")
