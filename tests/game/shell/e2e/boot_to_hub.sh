@@ -26,11 +26,7 @@ fi
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
 echo "Setting: $setting"
 value() { record_value "$setting" "$1" "(none)"; }
-for pair in HP=110 Gold=5 TipNum=5 MaxAnalyzeQueue=2 OpenSound=1 SaveInstallTime=1 Mission0=1 NarrativeOk=1; do
-  key=${pair%%=*} want=${pair#*=}
-  got=$(value "$key")
-  [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
-done
+expect_settings "$setting" HP=110 Gold=5 TipNum=5 MaxAnalyzeQueue=2 OpenSound=1 SaveInstallTime=1 Mission0=1 NarrativeOk=1
 # The SDK started once in each boot: one start counted, 5 s of online time
 # counted at each start and every 5 s after.
 for err in first.err second.err; do

@@ -76,3 +76,15 @@ decipher_user_record() {
 record_value() {
   jq -r --arg k "$2" --arg m "$3" '. as $d | ($d.keys | index($k)) as $i | if $i == null then $m else $d.values[$i] end' <<<"$1"
 }
+
+# Fails the test (its `fail`) unless the "Setting" record holds each value.
+#   expect_settings JSON KEY=VALUE...
+expect_settings() {
+  local setting=$1 pair key want got
+  shift
+  for pair in "$@"; do
+    key=${pair%%=*} want=${pair#*=}
+    got=$(record_value "$setting" "$key" "(none)")
+    [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
+  done
+}

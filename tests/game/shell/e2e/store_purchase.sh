@@ -20,10 +20,5 @@ run_game second "the run after the restart failed" \
 
 [ -f data/Setting ] || fail "no Setting file in the data folder"
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
-value() { record_value "$setting" "$1" "(none)"; }
-for pair in Gold=115 TipNum=8 HP=140 FirstBuyGold=1 AdCount2=1; do
-  key=${pair%%=*} want=${pair#*=}
-  got=$(value "$key")
-  [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
-done
+expect_settings "$setting" Gold=115 TipNum=8 HP=140 FirstBuyGold=1 AdCount2=1
 echo "store_purchase: passed"
