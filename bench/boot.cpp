@@ -13,17 +13,18 @@
 #include <string>
 
 #include "app/game_options.h"
+#include "bench/boot_support.h"
 #include "core/events/event_center.h"
 #include "core/events/notification_center.h"
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
 #include "engine/application.h"
-#include "game/shell/game_globals_reset.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
 #include "engine/runtime.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/game_boot.h"
+#include "game/shell/game_globals_reset.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager_ex.h"
 #include "game/shell/window_manager.h"
@@ -37,46 +38,22 @@
 
 namespace {
 
-void ResetGame() {
-  engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-  ResetGameGlobalsForTests();
-}
-
-bool TitleShown() {
-  WindowManager* wm = WindowManager::Instance();
-  WindowBase* title = wm ? wm->FindWindow(WindowName::Window_Start) : nullptr;
-  return title && title->IsOpen;
-}
+using boot_support::ResetGame;
+using boot_support::TitleShown;
 
 void BM_BootToTitle(benchmark::State& state) {
-  standin::HttpStandin http;
-  standin::NtpStandin ntp;
-  http.AddTimeRoutes();
-  if (!http.Start() || !ntp.Start()) {
+  boot_support::TimeStandins standins;
+  if (!standins.Start()) {
     state.SkipWithError("the stand-in cannot listen");
     return;
   }
   engine::Debug::SetEchoLevel(engine::LogType::Error);
   const std::string root = std::filesystem::temp_directory_path() / "bench_boot";
-  app::GameOptions options;
-  options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
-  options.bundles_folder = std::string(ZK_BINARY_DIR) + "/bundles";
-  options.hosts.web = options.hosts.time = http.Url("");
-  options.hosts.ntp = "127.0.0.1:" + std::to_string(ntp.port());
-  options.headless = true;
+  const app::GameOptions options = boot_support::HeadlessOptions(standins, root);
   long frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    engine::Application::ResetFacts();
-    engine::Application::Facts().persistentDataPath = root;
-    engine::Application::Facts().streamingAssetsPath = options.content_folder;
-    engine::Application::Facts().screenWidth = 1280;
-    engine::Application::Facts().screenHeight = 720;
-    engine::PlayerPrefs::Reload();
-    ResetGame();
-    options.data_folder = root;
+    boot_support::FreshInstall(root);
     state.ResumeTiming();
 
     std::string error;

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "bench/temp_folder.h"
 #include "core/threading/loom.h"
 #include "engine/application.h"
 #include "engine/clock.h"
@@ -33,13 +34,11 @@ constexpr int kFiles = 64;
 constexpr size_t kFolderBytes = 1024 * 1024;
 
 struct Fixture {
-  fs::path root;
+  bench_support::TempFolder folder{"bench_cloud"};
+  fs::path root = folder.path();
   standin::HttpStandin http;
   standin::CosStandin cos{http};
   Fixture() {
-    char pattern[] = "/tmp/bench_cloud_XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    root = pattern;
     engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
     engine::Application::Facts().persistentDataPath = root.string();
     CosConst::Reset();
@@ -65,11 +64,7 @@ struct Fixture {
     CosMgr::Instance()->Init(CosMgr::CosProjectName::mosquen, root.string(),
                              CosMgr::CosRegionType::CN);
   }
-  ~Fixture() {
-    http.Stop();
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
+  ~Fixture() { http.Stop(); }
   void RunUntil(const std::function<bool()>& done) {
     while (!done()) {
       engine::Runtime::Get().StepFrames(1, 0.001);

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "bench/temp_folder.h"
 #include "core/zip/zip_helper.h"
 #include "engine/file_io.h"
 
@@ -22,13 +23,10 @@ constexpr int kFiles = 2000;
 constexpr size_t kFileSize = 10 * 1024;
 
 struct Fixture {
-  fs::path root;
-  fs::path folder;
+  bench_support::TempFolder temp{"bench_core_zip"};
+  fs::path root = temp.path();
+  fs::path folder = root / "save";
   Fixture() {
-    char pattern[] = "/tmp/bench_core_zip_XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    root = pattern;
-    folder = root / "save";
     // Text-like content: words drawn from a small vocabulary, so deflate has
     // real work and the archive is a fraction of the folder.
     std::mt19937 rng(20260101);
@@ -50,10 +48,6 @@ struct Fixture {
       fs::create_directories(file.parent_path());
       if (!engine::WriteFileAtomic(file.string(), data)) std::abort();
     }
-  }
-  ~Fixture() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 

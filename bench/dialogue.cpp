@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/game_options.h"
+#include "bench/boot_support.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
@@ -25,40 +26,18 @@
 
 namespace {
 
-bool TitleShown() {
-  WindowManager* wm = WindowManager::Instance();
-  WindowBase* title = wm ? wm->FindWindow(WindowName::Window_Start) : nullptr;
-  return title && title->IsOpen;
-}
+using boot_support::TitleShown;
 
 void BM_DialogueTypingFrame(benchmark::State& state) {
-  standin::HttpStandin http;
-  standin::NtpStandin ntp;
-  http.AddTimeRoutes();
-  if (!http.Start() || !ntp.Start()) {
+  boot_support::TimeStandins standins;
+  if (!standins.Start()) {
     state.SkipWithError("the stand-in cannot listen");
     return;
   }
   engine::Debug::SetEchoLevel(engine::LogType::Error);
   const std::string root = std::filesystem::temp_directory_path() / "bench_dialogue";
-  std::filesystem::remove_all(root);
-  std::filesystem::create_directories(root);
-  engine::Application::ResetFacts();
-  engine::Application::Facts().persistentDataPath = root;
-  engine::Application::Facts().streamingAssetsPath = std::string(ZK_SOURCE_DIR) + "/content";
-  engine::Application::Facts().screenWidth = 1280;
-  engine::Application::Facts().screenHeight = 720;
-  engine::PlayerPrefs::Reload();
-  engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-  ResetGameGlobalsForTests();
-
-  app::GameOptions options;
-  options.data_folder = root;
-  options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
-  options.bundles_folder = std::string(ZK_BINARY_DIR) + "/bundles";
-  options.hosts.web = options.hosts.time = http.Url("");
-  options.hosts.ntp = "127.0.0.1:" + std::to_string(ntp.port());
-  options.headless = true;
+  boot_support::FreshInstall(root);
+  const app::GameOptions options = boot_support::HeadlessOptions(standins, root);
   std::string error;
   if (!BootGame(options, error)) {
     state.SkipWithError(error.c_str());
@@ -91,8 +70,7 @@ void BM_DialogueTypingFrame(benchmark::State& state) {
     rt.Step(1.0 / 60);
   }
   state.counters["restarts"] = static_cast<double>(restarts);
-  engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-  ResetGameGlobalsForTests();
+  boot_support::ResetGame();
   std::filesystem::remove_all(root);
 }
 BENCHMARK(BM_DialogueTypingFrame)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/game_options.h"
+#include "bench/boot_support.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/player_prefs.h"
@@ -36,32 +37,15 @@ namespace {
 constexpr int kClues = 60;
 
 struct BootedCase {
-  standin::HttpStandin http;
-  standin::NtpStandin ntp;
+  boot_support::TimeStandins standins;
   std::string root = std::filesystem::temp_directory_path() / "bench_investigation";
   std::string error;
 
   bool Boot() {
-    http.AddTimeRoutes();
-    if (!http.Start() || !ntp.Start()) return Fail("the stand-in cannot listen");
+    if (!standins.Start()) return Fail("the stand-in cannot listen");
     engine::Debug::SetEchoLevel(engine::LogType::Error);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    app::GameOptions options;
-    options.content_folder = std::string(ZK_SOURCE_DIR) + "/content";
-    options.bundles_folder = std::string(ZK_BINARY_DIR) + "/bundles";
-    options.hosts.web = options.hosts.time = http.Url("");
-    options.hosts.ntp = "127.0.0.1:" + std::to_string(ntp.port());
-    options.headless = true;
-    options.data_folder = root;
-    engine::Application::ResetFacts();
-    engine::Application::Facts().persistentDataPath = root;
-    engine::Application::Facts().streamingAssetsPath = options.content_folder;
-    engine::Application::Facts().screenWidth = 1280;
-    engine::Application::Facts().screenHeight = 720;
-    engine::PlayerPrefs::Reload();
-    engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-    ResetGameGlobalsForTests();
+    const app::GameOptions options = boot_support::HeadlessOptions(standins, root);
+    boot_support::FreshInstall(root);
     if (!BootGame(options, error)) return false;
     auto& rt = engine::Runtime::Get();
     // The time sources answer on worker threads, in real time.
@@ -117,8 +101,7 @@ struct BootedCase {
   }
 
   ~BootedCase() {
-    engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-    ResetGameGlobalsForTests();
+    boot_support::ResetGame();
     std::filesystem::remove_all(root);
   }
 };

@@ -7,6 +7,7 @@
 #include "engine/debug.h"
 #include "sdk/ad_random_ctr.h"
 #include "sdk/ad_reward.h"
+#include "sdk/ad_weighted_pick.h"
 
 namespace Z_SDK {
 
@@ -61,47 +62,18 @@ bool AdInterstitial::ShowInterstitialAdConfig(LookCount& lookCount, const AdTabl
   const bool chinese = AdChoiceLists::IsSimplifiedChinese();
   engine::Debug::Log(chinese ? "======插页 CN 随机=======" : "======插页 Other 随机=======");
   const auto& list = chinese ? AdRandomCtr::cnInterstitialAd : AdRandomCtr::otherInterstitialAd;
-  std::vector<ItemRandomObject> candidates;
-  for (const auto& item : list)
-    if (IsInterAdReady(item.adtype, table).first) candidates.push_back(item);
-
-  ADTYPE key = ADTYPE::A_Auto;
   std::string text;
-  if (!candidates.empty()) {
-    ItemRandomObject pick = AdRandomCtr::GetItemRandom3(candidates);
-    if (lookCount.type == pick.adtype) {
-      ++lookCount.count;
-    } else {
-      lookCount.type = pick.adtype;
-      lookCount.count = 1;
-    }
-    text = "随机命中:" + ToString(pick.adtype) + "  插页广告类型:" + ToString(lookCount.type) +
-           " 播放次数: " + std::to_string(lookCount.count);
-    key = pick.adtype;
-    if (lookCount.count >= AdRandomCtr::oneAdPlayMaxCountInterstitialAd + 1) {
-      key = GetInterstitialOkExclude(key, table);
-      lookCount = LookCount{};
-    }
-  }
+  const ADTYPE key = AdWeightedPick::PickCounted(
+      list, lookCount, AdRandomCtr::oneAdPlayMaxCountInterstitialAd, "插页广告类型",
+      [&](ADTYPE k) { return IsInterAdReady(k, table).first; },
+      [&](ADTYPE k) { return GetInterstitialOkExclude(k, table); }, text);
   engine::Debug::Log(text + "   即将播放插页广告: " + ToString(key));
   return ShowInterstitialAd(key, table);
 }
 
 ADTYPE AdInterstitial::GetInterstitialOkExclude(ADTYPE excluded, const AdTable& table) {
-  std::vector<ItemRandomObject> candidates;
-  const auto& all = AllADTYPEs();
-  for (size_t i = 0; i < all.size(); ++i) {
-    ADTYPE key = all[i];
-    if (key == excluded || !IsInterAdReady(key, table).first) continue;
-    ItemRandomObject item;
-    item.item = static_cast<int>(i);
-    item.name = ToString(key);
-    item.adtype = key;
-    item.Weight = GetAdLoacWeight(key);
-    candidates.push_back(std::move(item));
-  }
-  if (candidates.empty()) return ADTYPE::A_Auto;
-  return AdRandomCtr::GetItemRandom3(candidates).adtype;
+  return AdWeightedPick::PickExcluding(
+      excluded, [&](ADTYPE k) { return IsInterAdReady(k, table).first; }, GetAdLoacWeight);
 }
 
 int AdInterstitial::GetAdLoacWeight(ADTYPE key) {

@@ -5,6 +5,7 @@
 #include "core/events/event_center.h"
 #include "engine/debug.h"
 #include "sdk/ad_random_ctr.h"
+#include "sdk/ad_weighted_pick.h"
 
 namespace Z_SDK {
 
@@ -55,47 +56,18 @@ bool AdReward::ShowRewardAdConfig(LookCount& lookCount, const AdTable& table) {
   const bool chinese = AdChoiceLists::IsSimplifiedChinese();
   engine::Debug::Log(chinese ? "======CN 随机=======" : "======Other 随机=======");
   const auto& list = chinese ? AdRandomCtr::cn : AdRandomCtr::other;
-  std::vector<ItemRandomObject> candidates;
-  for (const auto& item : list)
-    if (IsRewardAdReady(item.adtype, table).first) candidates.push_back(item);
-
-  ADTYPE key = ADTYPE::A_Auto;
   std::string text;
-  if (!candidates.empty()) {
-    ItemRandomObject pick = AdRandomCtr::GetItemRandom3(candidates);
-    if (lookCount.type == pick.adtype) {
-      ++lookCount.count;
-    } else {
-      lookCount.type = pick.adtype;
-      lookCount.count = 1;
-    }
-    text = "随机命中:" + ToString(pick.adtype) + "  观看广告类型:" + ToString(lookCount.type) +
-           " 播放次数: " + std::to_string(lookCount.count);
-    key = pick.adtype;
-    if (lookCount.count >= AdRandomCtr::oneAdPlayMaxCount + 1) {
-      key = GetRewardOkExclude(key, table);
-      lookCount = LookCount{};
-    }
-  }
+  const ADTYPE key = AdWeightedPick::PickCounted(
+      list, lookCount, AdRandomCtr::oneAdPlayMaxCount, "观看广告类型",
+      [&](ADTYPE k) { return IsRewardAdReady(k, table).first; },
+      [&](ADTYPE k) { return GetRewardOkExclude(k, table); }, text);
   engine::Debug::Log(text + "   即将播放广告: " + ToString(key));
   return RewardVideoShow(key, table);
 }
 
 ADTYPE AdReward::GetRewardOkExclude(ADTYPE excluded, const AdTable& table) {
-  std::vector<ItemRandomObject> candidates;
-  const auto& all = AllADTYPEs();
-  for (size_t i = 0; i < all.size(); ++i) {
-    ADTYPE key = all[i];
-    if (key == excluded || !IsRewardAdReady(key, table).first) continue;
-    ItemRandomObject item;
-    item.item = static_cast<int>(i);
-    item.name = ToString(key);
-    item.adtype = key;
-    item.Weight = GetAdLoacWeight(key);
-    candidates.push_back(std::move(item));
-  }
-  if (candidates.empty()) return ADTYPE::A_Auto;
-  return AdRandomCtr::GetItemRandom3(candidates).adtype;
+  return AdWeightedPick::PickExcluding(
+      excluded, [&](ADTYPE k) { return IsRewardAdReady(k, table).first; }, GetAdLoacWeight);
 }
 
 int AdReward::GetAdLoacWeight(ADTYPE key) {

@@ -32,18 +32,68 @@ std::optional<int> NumericCode(const std::string& text) {
   }
 }
 
+// Asks for a token for `op`; without one the action hears `refused`,
+// with one `run` gets the client and the granted arguments.
+template <class Action, class Ret, class Run>
+void WithToken(std::shared_ptr<CosArgs> args, const char* op, Action action, Ret refused, Run run) {
+  CosToken::GetToken(args, op, [action, refused, run](std::shared_ptr<CosArgs> granted) {
+    if (!granted) {
+      if (action) action(refused);
+      return;
+    }
+    run(CosMgr::GetCosXml(*granted), granted);
+  });
+}
+
+template <class Action, class Ret>
+void ReplyOnMain(const Action& action, const Ret& ret) {
+  OnMain([action, ret] {
+    if (action) action(ret);
+  });
+}
+
+// Where a server error's code comes from: the HTTP status, or the code the
+// store reports (the status when that is no number).
+enum class ServerCode { Http, Reported };
+
+// The result of an upload or download; never 0 but for a success, so that a
+// refused transfer cannot read as one. `excName` names it in the analytics;
+// `logName`, when given, also logs the client and server errors.
+CosRet TransferRet(const CosXmlResult& r, const char* excName, const char* logName,
+                   ServerCode serverCode) {
+  switch (r.kind) {
+    case CosXmlResult::Kind::Success:
+      return CosRet(0, "");
+    case CosXmlResult::Kind::Unsuccessful:
+      return CosRet(r.httpCode > 0 ? static_cast<int>(r.httpCode) : -1, r.httpMessage);
+    case CosXmlResult::Kind::ClientError: {
+      std::string text = fmt::format("code:{0}  msg:{1}", r.clientCode, r.clientMsg);
+      if (logName) Log::e(std::string(logName) + " Error clientEx", text);
+      CosAnalytics::CosExc(excName, text);
+      return CosRet(r.clientCode != 0 ? r.clientCode : -1, r.clientMsg);
+    }
+    case CosXmlResult::Kind::ServerError: {
+      std::string text = "code:" + r.serverCode + "  msg:" + r.serverMsg;
+      if (logName) Log::e(std::string(logName) + " Error serverEx", text);
+      CosAnalytics::CosExc(excName, text);
+      int code = serverCode == ServerCode::Reported
+                     ? NumericCode(r.serverCode).value_or(static_cast<int>(r.httpCode))
+                     : (r.httpCode > 0 ? static_cast<int>(r.httpCode) : -1);
+      return CosRet(code != 0 ? code : -1, r.serverMsg);
+    }
+  }
+  return CosRet(-1, "");
+}
+
 }  // namespace
 
 // --- existence check -------------------------------------------------------
 
 void CosHeadData::Head(std::shared_ptr<CosArgs> args, HeadAction headAction) {
-  CosToken::GetToken(args, "get", [headAction](std::shared_ptr<CosArgs> granted) {
-    if (!granted) {
-      if (headAction) headAction(CosHeadRet(0, -1));
-      return;
-    }
-    Head_Editor(CosMgr::GetCosXml(*granted), granted, headAction);
-  });
+  WithToken(args, "get", headAction, CosHeadRet(0, -1),
+            [headAction](std::shared_ptr<CosXml> xml, std::shared_ptr<CosArgs> granted) {
+              Head_Editor(xml, granted, headAction);
+            });
 }
 
 void CosHeadData::Head_Editor(std::shared_ptr<CosXml> cosXml, std::shared_ptr<CosArgs> args,
@@ -77,9 +127,7 @@ void CosHeadData::Head_Editor(std::shared_ptr<CosXml> cosXml, std::shared_ptr<Co
         break;
       }
     }
-    OnMain([headAction, ret] {
-      if (headAction) headAction(ret);
-    });
+    ReplyOnMain(headAction, ret);
   });
 }
 
@@ -92,13 +140,10 @@ void CosPutData::PutObject(std::shared_ptr<CosArgs> args, PutAction putAction) {
     user.SetTkId(Z_SDK::Tools::GetTkID());
     user.Save();
   }
-  CosToken::GetToken(args, "put", [putAction](std::shared_ptr<CosArgs> granted) {
-    if (!granted) {
-      if (putAction) putAction(CosRet(-1, "GetToken fail"));
-      return;
-    }
-    PutObject_Xml(CosMgr::GetCosXml(*granted), granted, putAction);
-  });
+  WithToken(args, "put", putAction, CosRet(-1, "GetToken fail"),
+            [putAction](std::shared_ptr<CosXml> xml, std::shared_ptr<CosArgs> granted) {
+              PutObject_Xml(xml, granted, putAction);
+            });
 }
 
 void CosPutData::PutObject_Xml(std::shared_ptr<CosXml> cosXml, std::shared_ptr<CosArgs> args,
@@ -107,53 +152,22 @@ void CosPutData::PutObject_Xml(std::shared_ptr<CosXml> cosXml, std::shared_ptr<C
   auto bytes = Zelkor::Core::FileUtil::ReadFileByPathToByte(args->updateFilePath);
   if (!bytes) {
     Log::e("CosPutData Data is NULL");
-    OnMain([putAction] {
-      if (putAction) putAction(CosRet(-1, "CosPutData Data is NULL"));
-    });
+    ReplyOnMain(putAction, CosRet(-1, "CosPutData Data is NULL"));
     return;
   }
   cosXml->PutObject(
       args->bucket, args->cosPath, std::move(*bytes), [putAction](const CosXmlResult& r) {
-        CosRet ret;
-        switch (r.kind) {
-          case CosXmlResult::Kind::Success:
-            ret = CosRet(0, "");
-            break;
-          case CosXmlResult::Kind::Unsuccessful:
-            // Never 0: a refused upload must not read as a success.
-            ret = CosRet(r.httpCode > 0 ? static_cast<int>(r.httpCode) : -1, r.httpMessage);
-            break;
-          case CosXmlResult::Kind::ClientError: {
-            std::string text = fmt::format("code:{0}  msg:{1}", r.clientCode, r.clientMsg);
-            Log::e("CosPutData Error clientEx", text);
-            CosAnalytics::CosExc("CosPut", text);
-            ret = CosRet(r.clientCode != 0 ? r.clientCode : -1, r.clientMsg);
-            break;
-          }
-          case CosXmlResult::Kind::ServerError: {
-            std::string text = "code:" + r.serverCode + "  msg:" + r.serverMsg;
-            Log::e("CosPutData Error serverEx", text);
-            CosAnalytics::CosExc("CosPut", text);
-            ret = CosRet(r.httpCode > 0 ? static_cast<int>(r.httpCode) : -1, r.serverMsg);
-            break;
-          }
-        }
-        OnMain([putAction, ret] {
-          if (putAction) putAction(ret);
-        });
+        ReplyOnMain(putAction, TransferRet(r, "CosPut", "CosPutData", ServerCode::Http));
       });
 }
 
 // --- download --------------------------------------------------------------
 
 void CosGetData::GetData(std::shared_ptr<CosArgs> args, GetAction getAction) {
-  CosToken::GetToken(args, "get", [getAction](std::shared_ptr<CosArgs> granted) {
-    if (!granted) {
-      if (getAction) getAction(CosRet(-1, "GetToken fail"));
-      return;
-    }
-    GetData_Xml(CosMgr::GetCosXml(*granted), granted, getAction);
-  });
+  WithToken(args, "get", getAction, CosRet(-1, "GetToken fail"),
+            [getAction](std::shared_ptr<CosXml> xml, std::shared_ptr<CosArgs> granted) {
+              GetData_Xml(xml, granted, getAction);
+            });
 }
 
 void CosGetData::GetData_Xml(std::shared_ptr<CosXml> cosXml, std::shared_ptr<CosArgs> args,
@@ -163,27 +177,6 @@ void CosGetData::GetData_Xml(std::shared_ptr<CosXml> cosXml, std::shared_ptr<Cos
   const std::string name =
       args->savedFileName.empty() ? CosConst::localFileName() : args->savedFileName;
   cosXml->GetObject(args->bucket, args->cosPath, dir, name, [getAction](const CosXmlResult& r) {
-    CosRet ret;
-    switch (r.kind) {
-      case CosXmlResult::Kind::Success:
-        ret = CosRet(0, "");
-        break;
-      case CosXmlResult::Kind::Unsuccessful:
-        ret = CosRet(r.httpCode > 0 ? static_cast<int>(r.httpCode) : -1, r.httpMessage);
-        break;
-      case CosXmlResult::Kind::ClientError:
-        CosAnalytics::CosExc("CosGet", fmt::format("code:{0}  msg:{1}", r.clientCode, r.clientMsg));
-        ret = CosRet(r.clientCode != 0 ? r.clientCode : -1, r.clientMsg);
-        break;
-      case CosXmlResult::Kind::ServerError: {
-        CosAnalytics::CosExc("CosGet", "code:" + r.serverCode + "  msg:" + r.serverMsg);
-        int code = NumericCode(r.serverCode).value_or(static_cast<int>(r.httpCode));
-        ret = CosRet(code != 0 ? code : -1, r.serverMsg);
-        break;
-      }
-    }
-    OnMain([getAction, ret] {
-      if (getAction) getAction(ret);
-    });
+    ReplyOnMain(getAction, TransferRet(r, "CosGet", nullptr, ServerCode::Reported));
   });
 }

@@ -204,8 +204,7 @@ void AnalyzeItem::FixedUpdate() {
   if (m_ProgressBar) m_ProgressBar->set_Value(analyze_rules::Progress(r, m_ClueInfo->AnalyzeTime));
   std::string text = analyze_rules::CountdownText(t);
   if (m_TimeText && m_TimeText->text() != text) m_TimeText->set_text(text);
-  int price = analyze_rules::SpeedUpGold(t);
-  if (analyze_rules::IsReplay() || analyze_rules::IsBuyAllGold()) price = 0;
+  const int price = analyze_rules::FinishNowGold(t);
   if (price != speedUpAnalyzeGold || (m_FreeText && m_FreeText->activeSelf() != (price <= 0)))
     ShowPrice(price);
 }
@@ -218,8 +217,7 @@ void AnalyzeItem::Btn_SpeedClick() {
 
 void AnalyzeItem::SpeedUpAnalyze() {
   if (!m_ClueInfo || !m_Analyzeing) return;
-  int price = speedUpAnalyzeGold;
-  if (analyze_rules::IsReplay() || analyze_rules::IsBuyAllGold()) price = 0;
+  const int price = analyze_rules::FinishNowIsFree() ? 0 : speedUpAnalyzeGold;
   if (price > 0) {
     if (GameDataManager::Gold() < price) {
       if (auto* cw = Window_CW::OpenWindow()) cw->ShowGoldNotEnough();

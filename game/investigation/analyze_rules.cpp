@@ -28,6 +28,14 @@ int SpeedUpGold(int64_t t) {
   return static_cast<int>((t - 60 + 119) / 120);
 }
 
+bool FinishNowIsFree() {
+  return IsReplay() || IsBuyAllGold();
+}
+
+int FinishNowGold(int64_t t) {
+  return FinishNowIsFree() ? 0 : SpeedUpGold(t);
+}
+
 double RemainingSeconds(const Clue& clue) {
   // The game clock counts whole seconds since start; the fraction of the
   // current second makes the countdown move smoothly.

@@ -22,6 +22,10 @@ bool IsBuyAllGold();
 // The finish-now price with `t` whole seconds left: free at 60 or less,
 // 1 up to 120, then one more per started 120 seconds beyond 60.
 int SpeedUpGold(int64_t t);
+// A replay or the gift: finishing now costs nothing.
+bool FinishNowIsFree();
+// The finish-now price as shown with `t` whole seconds left.
+int FinishNowGold(int64_t t);
 
 // Seconds left of a running analysis, fractional, from the game clock.
 double RemainingSeconds(const Clue& clue);

@@ -6,7 +6,9 @@
 #include "engine/text.h"
 #include "engine/text_tweener.h"
 #include "engine/ui_tweens.h"
+#include "game/shell/ui_root.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
 
 namespace chat_lines {
 
@@ -19,6 +21,31 @@ std::vector<std::string> LinesOf(const std::string& paragraphId) {
   auto it = GameDataManager::m_ChatParagraphDic.find(paragraphId);
   if (it == GameDataManager::m_ChatParagraphDic.end() || !it->second) return {};
   return it->second->ChatID;
+}
+
+std::string SpeakerName(const std::string& role) {
+  if (role == "0" || role.size() < 3) return "";
+  return LanguageManager::GetText(GameDataManager::Instance().GetRoleNameByID(role));
+}
+
+std::string FaceOf(const std::string& lineId) {
+  auto& language = LanguageManager::Instance();
+  if (!language.GetChatShakeType(lineId).empty())
+    if (UIRoot* root = UIRoot::Instance()) root->DoShake();
+  return language.GetChatRoleFaceType(lineId);
+}
+
+void ClearPlates(const std::vector<engine::Ref<engine::Text>>& plates,
+                 const std::vector<engine::Ref<engine::RectTransform>>& backgrounds,
+                 engine::Text* content) {
+  for (auto& plate : plates)
+    if (plate) plate->set_text("");
+  if (content) content->set_text("");
+  for (auto& bg : backgrounds) {
+    if (!bg) continue;
+    engine::DOKill(bg.get());
+    bg->set_sizeDelta({0, bg->sizeDelta().y});
+  }
 }
 
 void ShowNamePlate(const std::vector<engine::Ref<engine::Text>>& plates,

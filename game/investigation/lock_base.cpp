@@ -72,14 +72,12 @@ void SetActive(const std::vector<engine::Ref<engine::GameObject>>& objects, bool
 }
 }  // namespace
 
-void LockBase::OpenInit() {
-  UnwireTriggers();
-  m_Decided = true;
+void LockBase::ApplyOpenLooks(bool fade) {
   SetRaycast(m_Triggers, false);
   for (auto& i : m_HideImages)
-    if (i) Extension::InVisiable(i.get());
+    if (i) fade ? Extension::Hide(i.get()) : Extension::InVisiable(i.get());
   for (auto& i : m_ShowImages)
-    if (i) Extension::Visiable(i.get());
+    if (i) fade ? Extension::Show(i.get()) : Extension::Visiable(i.get());
   for (auto& i : m_VisiableImages)
     if (i) Extension::Visiable(i.get());
   for (auto& i : m_InVisiableImages)
@@ -90,22 +88,16 @@ void LockBase::OpenInit() {
   SetActive(m_ObjActiveFalse, false);
 }
 
+void LockBase::OpenInit() {
+  UnwireTriggers();
+  m_Decided = true;
+  ApplyOpenLooks(false);
+}
+
 void LockBase::LockOpen() {
   m_Decided = true;
   GameDataManager::SaveOperationData(m_OpreationName, "1");
-  SetRaycast(m_Triggers, false);
-  for (auto& i : m_HideImages)
-    if (i) Extension::Hide(i.get());
-  for (auto& i : m_ShowImages)
-    if (i) Extension::Show(i.get());
-  for (auto& i : m_VisiableImages)
-    if (i) Extension::Visiable(i.get());
-  for (auto& i : m_InVisiableImages)
-    if (i) Extension::InVisiable(i.get());
-  SetRaycast(m_RayCastTrueImages, true);
-  SetRaycast(m_RayCastFalseImages, false);
-  SetActive(m_ObjActiveTrue, true);
-  SetActive(m_ObjActiveFalse, false);
+  ApplyOpenLooks(true);
   if (m_CompleteClose) {
     if (auto* delays = DelayCallAction::Instance())
       delays->DelayStart(core::Frames(1), [] {

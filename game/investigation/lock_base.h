@@ -55,5 +55,8 @@ class LockBase : public BagPopBase {
 
  private:
   void UnwireTriggers();
+  // The looks of an open lock: the hidden and shown images faded when
+  // `fade`, set at once otherwise.
+  void ApplyOpenLooks(bool fade);
   std::vector<std::pair<engine::Ref<engine::Button>, int>> wired_;
 };

@@ -71,7 +71,7 @@ void QuickAnalyPop::ShowSelPop(std::function<void()> action) {
 
 int QuickAnalyPop::PriceNow() const {
   if (!m_ClueInfo || !m_ClueInfo->IsAnalyze) return 0;
-  if (analyze_rules::IsReplay() || analyze_rules::IsBuyAllGold()) return 0;
+  if (analyze_rules::FinishNowIsFree()) return 0;
   return speedUpAnalyzeGold;
 }
 
@@ -85,8 +85,7 @@ void QuickAnalyPop::FixedUpdate() {
   int64_t t = analyze_rules::WholeSecondsLeft(analyze_rules::RemainingSeconds(*m_ClueInfo));
   std::string text = analyze_rules::CountdownText(t);
   if (m_TimeText && m_TimeText->text() != text) m_TimeText->set_text(text);
-  int price = analyze_rules::SpeedUpGold(t);
-  if (analyze_rules::IsReplay() || analyze_rules::IsBuyAllGold()) price = 0;
+  const int price = analyze_rules::FinishNowGold(t);
   if (price != speedUpAnalyzeGold || (m_FreeText && m_FreeText->activeSelf() != (price <= 0)))
     ShowPrice(price);
 }

@@ -175,19 +175,14 @@ void Window_Chat::SetContentText() {
   const bool special = Contains(specialChatID, m_ParagraphId);
   if (secondLeadMode && special && speaker) speaker = kSecondLead;
 
-  std::string name;
-  if (speaker && *speaker != "0" && speaker->size() >= 3)
-    name = LanguageManager::GetText(data.GetRoleNameByID(*speaker));
+  const std::string name = speaker ? chat_lines::SpeakerName(*speaker) : std::string();
 
   std::string text = LanguageManager::GetText(lineId);
   if (m_FirstAddStr) text = *m_FirstAddStr + text;
   if (m_ReplaceDic)
     for (const auto& [from, to] : *m_ReplaceDic) ReplaceAll(text, from, to);
 
-  auto& language = LanguageManager::Instance();
-  const std::string face = language.GetChatRoleFaceType(lineId);
-  if (!language.GetChatShakeType(lineId).empty())
-    if (UIRoot* root = UIRoot::Instance()) root->DoShake();
+  const std::string face = chat_lines::FaceOf(lineId);
 
   // The player's character speaks from the right; everyone else from the
   // left, and the first left line of a paragraph clears the right slot.
@@ -251,14 +246,7 @@ void Window_Chat::CloseChat() {
   m_IsBegin = false;
   if (m_CursorTweener) m_CursorTweener->Pause();
   if (m_LeftChatRole) m_LeftChatRole->ClearObj();
-  for (auto& plate : m_ChNameTexts)
-    if (plate) plate->set_text("");
-  if (m_ContentText) m_ContentText->set_text("");
-  for (auto& bg : m_ChNameBgTrans) {
-    if (!bg) continue;
-    engine::DOKill(bg.get());
-    bg->set_sizeDelta({0, bg->sizeDelta().y});
-  }
+  chat_lines::ClearPlates(m_ChNameTexts, m_ChNameBgTrans, m_ContentText.get());
   if (m_PhoneImage) m_PhoneImage->SetActive(false);
   Close();
   GameFactory::ChatEndCall(paragraphId, m_FinishedCallBack);

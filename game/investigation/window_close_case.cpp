@@ -436,16 +436,10 @@ void Window_CloseCase::SetContentText() {
   auto found = GameDataManager::m_ChatManDic.find(lineId);
   const bool hasSpeaker = found != GameDataManager::m_ChatManDic.end();
   const std::string role = hasSpeaker ? found->second : std::string();
-  auto& data = GameDataManager::Instance();
-  std::string name;
-  if (hasSpeaker && role != "0" && role.size() >= 3)
-    name = LanguageManager::GetText(data.GetRoleNameByID(role));
+  const std::string name = hasSpeaker ? chat_lines::SpeakerName(role) : std::string();
 
   const std::string text = LanguageManager::GetText(lineId);
-  auto& language = LanguageManager::Instance();
-  const std::string face = language.GetChatRoleFaceType(lineId);
-  if (!language.GetChatShakeType(lineId).empty())
-    if (UIRoot* root = UIRoot::Instance()) root->DoShake();
+  const std::string face = chat_lines::FaceOf(lineId);
 
   // Cases 3 and 4 are told from the second lead's side.
   const bool secondLeadCase = MissionManager::nowMissionName == MissionName::Mission3 ||
@@ -512,14 +506,7 @@ void Window_CloseCase::ChatClose() {
   if (m_CursorTweener) m_CursorTweener->Pause();
   if (m_LeftChatRole) m_LeftChatRole->ClearObj();
   if (m_RightChatRole) m_RightChatRole->ClearObj();
-  for (auto& plate : m_ChNameTexts)
-    if (plate) plate->set_text("");
-  if (m_ContentText) m_ContentText->set_text("");
-  for (auto& bg : m_ChNameBgTrans) {
-    if (!bg) continue;
-    engine::DOKill(bg.get());
-    bg->set_sizeDelta({0, bg->sizeDelta().y});
-  }
+  chat_lines::ClearPlates(m_ChNameTexts, m_ChNameBgTrans, m_ContentText.get());
   // Kept: a later paragraph replaces it.
   if (Action end = m_ChatEndCallBack) end();
 }

@@ -47,15 +47,6 @@ class ArchiveUtilTest : public testing_support::RuntimeTest {
     JavaLayer::Get().Reset();
     RuntimeTest::TearDown();
   }
-  bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frames(1, 0.001);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
-  }
   std::vector<std::string> BakArgs() const {
     std::vector<std::string> out;
     for (auto& c : JavaLayer::Get().Calls())

@@ -47,17 +47,6 @@ class CloudTest : public testing_support::RuntimeTest {
     http_.Stop();
     RuntimeTest::TearDown();
   }
-  // Steps short frames until the condition holds or `seconds` of real time
-  // have passed.
-  bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      Frames(1, 0.001);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return true;
-  }
   void RunFor(double seconds) {
     RunUntil([] { return false; }, seconds);
   }

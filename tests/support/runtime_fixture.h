@@ -3,6 +3,7 @@
 // of its own and the log lines collected.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ class RuntimeTest : public ::testing::Test {
   engine::Runtime& rt() { return *runtime_; }
   engine::ManualClock& clock() { return *runtime_->manual_clock(); }
   void Frames(int n, double dt = 1.0 / 60.0) { runtime_->StepFrames(n, dt); }
+  // Steps short frames until the condition holds or `seconds` of real time
+  // have passed: for results that worker threads hand over.
+  bool RunUntil(const std::function<bool()>& done, double seconds = 10);
   // Lines logged so far that contain `needle` (of any type, or of `type`).
   int CountLogs(const std::string& needle) const;
   int CountLogs(engine::LogType type, const std::string& needle = "") const;

@@ -167,25 +167,36 @@ bool ComplianceStandin::Verify(const HttpStandin::Incoming& in,
   return true;
 }
 
-Answer ComplianceStandin::Check(const HttpStandin::Incoming& in) {
-  std::lock_guard lock(mutex_);
+std::optional<Answer> ComplianceStandin::RecordPost(const HttpStandin::Incoming& in,
+                                                    const char* path, std::string& plain) {
   RealNameRequest seen;
-  seen.path = kRealNameCheckPath;
+  seen.path = path;
   std::string error;
   const bool ok =
       in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
   requests_.push_back(seen);
   if (!ok) return Error(1004, error.empty() ? "POST only" : error);
-  Json inner = Json::parse(seen.plain, nullptr, false);
+  plain = seen.plain;
+  return std::nullopt;
+}
+
+Answer ComplianceStandin::ResultAnswer(const Outcome& outcome, const std::string& idNum) {
+  Json result{{"status", outcome.pending != 0 ? 1 : outcome.status}};
+  if (outcome.pending == 0 && outcome.status == 0) result["pi"] = Pi(idNum);
+  return JsonAnswer(Json{{"errcode", 0}, {"errmsg", "OK"}, {"data", {{"result", result}}}});
+}
+
+Answer ComplianceStandin::Check(const HttpStandin::Incoming& in) {
+  std::lock_guard lock(mutex_);
+  std::string plain;
+  if (auto refused = RecordPost(in, kRealNameCheckPath, plain)) return *refused;
+  Json inner = Json::parse(plain, nullptr, false);
   if (!inner.is_object() || !inner["name"].is_string() || !inner["idNum"].is_string() ||
       !inner["ai"].is_string() || inner["name"].get<std::string>().empty())
     return Error(1003, "bad body");
   const std::string idNum = inner["idNum"].get<std::string>();
   ai_to_id_[inner["ai"].get<std::string>()] = idNum;
-  Outcome outcome = identities_.count(idNum) ? identities_[idNum] : Outcome{};
-  Json result{{"status", outcome.pending != 0 ? 1 : outcome.status}};
-  if (outcome.pending == 0 && outcome.status == 0) result["pi"] = Pi(idNum);
-  return JsonAnswer(Json{{"errcode", 0}, {"errmsg", "OK"}, {"data", {{"result", result}}}});
+  return ResultAnswer(identities_.count(idNum) ? identities_[idNum] : Outcome{}, idNum);
 }
 
 Answer ComplianceStandin::Query(const HttpStandin::Incoming& in) {
@@ -202,21 +213,14 @@ Answer ComplianceStandin::Query(const HttpStandin::Incoming& in) {
   if (known == ai_to_id_.end()) return Error(2001, "no such check");
   Outcome& outcome = identities_[known->second];
   if (outcome.pending > 0) --outcome.pending;
-  Json result{{"status", outcome.pending != 0 ? 1 : outcome.status}};
-  if (outcome.pending == 0 && outcome.status == 0) result["pi"] = Pi(known->second);
-  return JsonAnswer(Json{{"errcode", 0}, {"errmsg", "OK"}, {"data", {{"result", result}}}});
+  return ResultAnswer(outcome, known->second);
 }
 
 Answer ComplianceStandin::Report(const HttpStandin::Incoming& in) {
   std::lock_guard lock(mutex_);
-  RealNameRequest seen;
-  seen.path = kRealNameReportPath;
-  std::string error;
-  const bool ok =
-      in.method == "POST" && Verify(in, {"appId", "bizId", "timestamps"}, "", seen, error);
-  requests_.push_back(seen);
-  if (!ok) return Error(1004, error.empty() ? "POST only" : error);
-  Json inner = Json::parse(seen.plain, nullptr, false);
+  std::string plain;
+  if (auto refused = RecordPost(in, kRealNameReportPath, plain)) return *refused;
+  Json inner = Json::parse(plain, nullptr, false);
   if (!inner.is_object() || !inner["collections"].is_array() || inner["collections"].empty())
     return Error(1003, "bad body");
   return JsonAnswer(Json{{"errcode", 0}, {"errmsg", "OK"}});

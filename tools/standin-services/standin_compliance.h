@@ -6,6 +6,7 @@
 // body's AES-GCM cipher text under the secret key.
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,12 @@ class ComplianceStandin {
   bool Verify(const HttpStandin::Incoming& in, const std::vector<std::string>& signedKeys,
               const std::string& ai, RealNameRequest& seen, std::string& error);
   static std::string Pi(const std::string& idNum);
+  // A signed POST of a check or a report, recorded; the refusal when it is
+  // not one, else its inner JSON in `plain`.
+  std::optional<Answer> RecordPost(const HttpStandin::Incoming& in, const char* path,
+                                   std::string& plain);
+  // The answer of a check or a query on the outcome of the identity.
+  static Answer ResultAnswer(const Outcome& outcome, const std::string& idNum);
 
   ComplianceAccount account_;
   mutable std::mutex mutex_;

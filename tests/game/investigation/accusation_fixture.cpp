@@ -5,7 +5,7 @@
 
 namespace investigation_testing {
 
-void AccusationTest::SetUp() {
+void CloseCaseRecordTest::SetUp() {
   ChatTest::SetUp();
   bool shown = false;
   MissionManager::Instance()->OpenMission(MissionName::Mission1, [&] { shown = true; });
@@ -14,8 +14,23 @@ void AccusationTest::SetUp() {
     GameDataManager::missonGRMapData = std::make_shared<GuessReasonMapData>();
   info = std::make_shared<CloseCaseInfo>();
   info->ID = "CC1001";
-  info->CloseCaseHp = "10";
   GameDataManager::mCloseCaseDataDic["CC1001"] = info;
+}
+
+void CloseCaseRecordTest::Verified(std::initializer_list<const char*> guesses) {
+  auto& data = GameDataManager::Instance();
+  for (const char* g : guesses) {
+    auto item = std::make_shared<GuessReasonMapItem>();
+    item->GusesID = g;
+    item->IsVerify = true;
+    data.AddGuessMap(item);
+  }
+}
+
+void AccusationTest::SetUp() {
+  CloseCaseRecordTest::SetUp();
+  if (HasFatalFailure()) return;
+  info->CloseCaseHp = "10";
   Paragraph("SA1005", {"L_SA1005"});
 }
 
@@ -34,16 +49,6 @@ CloseCaseFlows AccusationTest::Flow(const std::string& id, const std::string& gu
 
 void AccusationTest::SetFlows(std::vector<CloseCaseFlows> flows) {
   info->Flows = std::move(flows);
-}
-
-void AccusationTest::Verified(std::initializer_list<const char*> guesses) {
-  auto& data = GameDataManager::Instance();
-  for (const char* g : guesses) {
-    auto item = std::make_shared<GuessReasonMapItem>();
-    item->GusesID = g;
-    item->IsVerify = true;
-    data.AddGuessMap(item);
-  }
 }
 
 void AccusationTest::Suspects(std::initializer_list<const char*> roles) {

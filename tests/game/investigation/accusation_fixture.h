@@ -12,14 +12,24 @@
 
 namespace investigation_testing {
 
-class AccusationTest : public ChatTest {
+// Case 1 open with an empty close-case record "CC1001" and a guess map.
+class CloseCaseRecordTest : public ChatTest {
+ protected:
+  void SetUp() override;
+
+  // Marks these guesses verified in the map.
+  static void Verified(std::initializer_list<const char*> guesses);
+
+  std::shared_ptr<CloseCaseInfo> info;
+};
+
+class AccusationTest : public CloseCaseRecordTest {
  protected:
   void SetUp() override;
 
   // A flow whose dialogues are "<id>_Chat", "<id>_Err" and "<id>_Suc".
   static CloseCaseFlows Flow(const std::string& id, const std::string& guess);
   void SetFlows(std::vector<CloseCaseFlows> flows);
-  static void Verified(std::initializer_list<const char*> guesses);
   // The case's suspects, in this order.
   static void Suspects(std::initializer_list<const char*> roles);
 
@@ -34,7 +44,6 @@ class AccusationTest : public ChatTest {
   bool Shown(const std::string& path) { return ShownAt(Root(), path); }
   void PressAt(const std::string& path) { Press(Root(), path); }
 
-  std::shared_ptr<CloseCaseInfo> info;
   std::vector<bool> results;
 };
 

@@ -1,6 +1,7 @@
 // The rules helper: what a finished paragraph unlocks, paragraphs played
 // once, the interstitial pacing and whether the case may be closed.
 #include "game/investigation/game_factory.h"
+#include "accusation_fixture.h"
 #include "chat_fixture.h"
 #include "core/sdk_tools_time.h"
 #include "game/shell/mission_manager.h"
@@ -252,35 +253,23 @@ TEST_F(InterAdTest, TheOrdinaryPointWaitsForItsCountdownAndSpacesFromTheClose) {
   EXPECT_EQ(CountLogs("插页广告未准备好!"), 2);
 }
 
-class CanCloseCaseTest : public ChatTest {
+class CanCloseCaseTest : public CloseCaseRecordTest {
  protected:
   void SetUp() override {
-    ChatTest::SetUp();
-    bool shown = false;
-    MissionManager::Instance()->OpenMission(MissionName::Mission1, [&] { shown = true; });
-    ASSERT_TRUE(StepUntil([&] { return shown; }, 5));
-    if (!GameDataManager::missonGRMapData)
-      GameDataManager::missonGRMapData = std::make_shared<GuessReasonMapData>();
-    info = std::make_shared<CloseCaseInfo>();
-    info->ID = "CC1001";
+    CloseCaseRecordTest::SetUp();
+    if (HasFatalFailure()) return;
     for (const char* guess : {"G1001", "G1002", "Role_R1002", "G1003", "G1004"}) {
       CloseCaseFlows flow;
       flow.GuessID = guess;
       info->Flows.push_back(flow);
     }
-    GameDataManager::mCloseCaseDataDic["CC1001"] = info;
   }
+  // Exactly these guesses verified.
   static void Verified(std::initializer_list<const char*> guesses) {
     auto& data = GameDataManager::Instance();
     for (const char* g : {"G1001", "G1002", "G1003", "G1004"}) data.RemoveMissionGuessMapData(g);
-    for (const char* g : guesses) {
-      auto item = std::make_shared<GuessReasonMapItem>();
-      item->GusesID = g;
-      item->IsVerify = true;
-      data.AddGuessMap(item);
-    }
+    CloseCaseRecordTest::Verified(guesses);
   }
-  std::shared_ptr<CloseCaseInfo> info;
 };
 
 TEST_F(CanCloseCaseTest, CaseOneFirstNeedsItsTwoTeachingGuessesThenTheOthers) {

@@ -110,17 +110,7 @@ json Scene() {
 }  // namespace
 
 void LockTest::Build() {
-  std::string error;
-  layout = engine::Layout::Parse(Scene().dump(), "LockScene", &error);
-  ASSERT_NE(layout, nullptr) << error;
-  if (root) engine::DestroyImmediate(root);
-  root = nullptr;
-  MissionManagerEx::Instance().ClearAll();
-  engine::LayoutInstance instance =
-      layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-  ASSERT_TRUE(instance) << instance.error;
-  root = instance.root;
-  MissionManagerEx::Instance().OpenMission();
+  BuildScene(Scene().dump(), "LockScene");
 }
 
 float LockTest::Alpha(const std::string& path) const {

@@ -5,8 +5,7 @@
 // ("Opened") on solving, and an object it activates ("Door").
 #include <string>
 
-#include "chat_fixture.h"
-#include "engine/layout.h"
+#include "case_scene_fixture.h"
 #include "game/investigation/lock_chess_move_base.h"
 #include "game/investigation/lock_rotate_sprite.h"
 #include "game/investigation/lock_slider_text.h"
@@ -16,7 +15,7 @@
 
 namespace investigation_testing {
 
-class LockTest : public ChatTest {
+class LockTest : public CaseSceneTest {
  protected:
   // Keys of the scene's locks.
   static constexpr const char* kKeypadCode = "1234";  // clues C1001, C1002
@@ -37,9 +36,6 @@ class LockTest : public ChatTest {
   // Taps trigger i of the named lock as the player would.
   void Trigger(const std::string& lock, int i) { Press(Lock(lock), "T" + std::to_string(i)); }
   float Alpha(const std::string& path) const;
-
-  std::shared_ptr<const engine::Layout> layout;
-  engine::GameObject* root = nullptr;
 };
 
 }  // namespace investigation_testing

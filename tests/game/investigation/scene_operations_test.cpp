@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chat_fixture.h"
+#include "case_scene_fixture.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/layout.h"
@@ -47,26 +47,15 @@ constexpr const char* kRoom = R"({
     {"name": "DrawerShut", "components": [{"type": "Image"}]}]}
 })";
 
-class SceneOperationsTest : public ChatTest {
+class SceneOperationsTest : public CaseSceneTest {
  protected:
   void SetUp() override {
-    ChatTest::SetUp();
+    CaseSceneTest::SetUp();
     for (const char* id : {"S9301", "S9311", "S9312", "S6021"}) Paragraph(id, {"C5001_2"});
   }
   // Builds the room as a case layout is built: the hotspots register
   // themselves and the registry initialises them.
-  void Build() {
-    std::string error;
-    layout = engine::Layout::Parse(kRoom, "HotspotRoom", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    if (root) engine::DestroyImmediate(root);
-    MissionManagerEx::Instance().ClearAll();
-    engine::LayoutInstance instance =
-        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-  }
+  void Build() { BuildScene(kRoom, "HotspotRoom"); }
   template <class T>
   T* Get(const char* name) const {
     return root->FindChild(name)->GetComponent<T>();
@@ -82,9 +71,6 @@ class SceneOperationsTest : public ChatTest {
     return GameDataManager::Instance().GetMissionClue(id) != nullptr;
   }
   static std::string Banner() { return UIRoot::Instance()->m_TopText->text(); }
-
-  std::shared_ptr<const engine::Layout> layout;
-  engine::GameObject* root = nullptr;
 };
 
 TEST_F(SceneOperationsTest, ARoomLoadedWithItsHotspotsDoneShowsThemDoneQuietly) {

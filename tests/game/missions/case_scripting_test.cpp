@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chat_fixture.h"
+#include "case_scene_fixture.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/layout.h"
@@ -44,24 +44,13 @@ constexpr const char* kRooms = R"({
       {"type": "M3NarrativePanel", "m_BtnObj": "Narrative3:Image"}]}]}
 })";
 
-class CaseScriptingTest : public ChatTest {
+class CaseScriptingTest : public CaseSceneTest {
  protected:
   void SetUp() override {
-    ChatTest::SetUp();
+    CaseSceneTest::SetUp();
     for (const char* id : {"S9401", "S9402", "S9403", "S9404", "S9405"}) Paragraph(id, {"C5001_2"});
   }
-  void Build() {
-    std::string error;
-    layout = engine::Layout::Parse(kRooms, "CaseRooms", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    if (root) engine::DestroyImmediate(root);
-    MissionManagerEx::Instance().ClearAll();
-    engine::LayoutInstance instance =
-        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-  }
+  void Build() { BuildScene(kRooms, "CaseRooms"); }
   bool Active(const std::string& path) const { return root->FindChild(path)->activeSelf(); }
   // The paragraphs played until no dialogue is left.
   std::vector<std::string> PlayThrough(int limit = 10) {
@@ -73,9 +62,6 @@ class CaseScriptingTest : public ChatTest {
     }
     return played;
   }
-
-  std::shared_ptr<const engine::Layout> layout;
-  engine::GameObject* root = nullptr;
 };
 
 TEST_F(CaseScriptingTest, AnOpeningChainGoesOnFromItsFirstUnwatchedParagraph) {

@@ -10,14 +10,10 @@ detective=$(realpath "$1")
 standin=$(realpath "$2")
 keep=${3:+$(realpath "$3")}
 source "$here/../../shell/e2e/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "case1_analysis: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-cd "$work"
-"$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
-  --script "$here/case1_analysis.txt" >run.out 2>run.err || { cat run.out run.err >&2; fail "the run failed"; }
+begin_with_standin "$standin"
+run_game run "the run failed" "$detective" "${game_args[@]}" --script "$here/case1_analysis.txt"
 [ -s clue_list.png ] || fail "no screenshot"
 [ -n "$keep" ] && cp clue_list.png "$keep"
 

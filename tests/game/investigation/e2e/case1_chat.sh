@@ -8,19 +8,15 @@ detective=$1
 standin=$2
 keep=${3:-}
 source "$here/../../shell/e2e/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "case1_chat: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-cd "$work"
-"$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
-  --script "$here/case1_chat.txt" >run.out 2>run.err || { cat run.out run.err >&2; fail "the run failed"; }
+begin_with_standin "$standin"
+run_game run "the run failed" "$detective" "${game_args[@]}" --script "$here/case1_chat.txt"
 [ -s case1_chat.png ] || fail "no screenshot"
 [ -n "$keep" ] && cp case1_chat.png "$keep"
 
 # Both flag files are kept like the "Setting" record.
-flag() { jq -r --arg k "$2" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "" else $d.values[$i] end' <<<"$1"; }
+flag() { record_value "$1" "$2" ""; }
 watched=$(decipher_setting data/SayChatData) || fail "the watched-paragraph file does not decipher"
 for key in WatchChat_PreS6003 WatchChat_S6003; do
   [ "$(flag "$watched" "$key")" = "1" ] || fail "$key is not recorded: $watched"

@@ -8,20 +8,16 @@ detective=$1
 standin=$2
 keep=${3:-}
 source "$here/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "case1_hud: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-cd "$work"
-"$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
-  --script "$here/case1_hud.txt" >run.out 2>run.err || { cat run.out run.err >&2; fail "the run failed"; }
+begin_with_standin "$standin"
+run_game run "the run failed" "$detective" "${game_args[@]}" --script "$here/case1_hud.txt"
 grep -q '^ *Gold ' run.out || { cat run.out >&2; fail "no gold counter in the HUD"; }
 [ -s case1_hud.png ] || fail "no screenshot"
 [ -n "$keep" ] && cp case1_hud.png "$keep"
 
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
-value() { jq -r --arg k "$1" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "0" else $d.values[$i] end' <<<"$setting"; }
+value() { record_value "$setting" "$1" "0"; }
 for pair in Gold=5 HP=110 TipNum=5; do
   key=${pair%%=*} want=${pair#*=}
   [ "$(value "$key")" = "$want" ] || fail "Setting $key is '$(value "$key")', the HUD showed '$want'"

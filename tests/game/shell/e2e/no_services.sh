@@ -20,12 +20,8 @@ grep -q '^ *MainPanel ' run.out || { cat run.out >&2; fail "case 1 did not open"
 
 setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
 echo "Setting: $setting"
-value() { jq -r --arg k "$1" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "(none)" else $d.values[$i] end' <<<"$setting"; }
-for pair in SaveInstallTime=1 HP=110 Gold=5 TipNum=5 NarrativeOk=1; do
-  key=${pair%%=*} want=${pair#*=}
-  got=$(value "$key")
-  [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
-done
+value() { record_value "$setting" "$1" "(none)"; }
+expect_settings "$setting" SaveInstallTime=1 HP=110 Gold=5 TipNum=5 NarrativeOk=1
 # The device clock: between the start of the run and its end (plus the
 # script's game seconds, which run ahead of the wall clock).
 install=$(value InstallTime)

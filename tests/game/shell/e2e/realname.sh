@@ -10,16 +10,12 @@ here=$(dirname "$(realpath "$0")")
 detective=$1
 standin=$2
 source "$here/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "realname: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-args=(--headless --channel Samsung --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr")
-cd "$work"
+begin_with_standin "$standin"
+game_args+=(--channel Samsung)
 
-"$detective" "${args[@]}" --script "$here/realname_first.txt" >first.out 2>first.err ||
-  { cat first.out first.err >&2; fail "the first boot failed"; }
+run_game first "the first boot failed" "$detective" "${game_args[@]}" --script "$here/realname_first.txt"
 grep -q '^Pop_Authentication' first.out || { cat first.out >&2; fail "no real-name entry on the first boot"; }
 # Between the covered tap and the entry, the title screen stayed as it was.
 covered=$(sed -n '/^Pop_Authentication/,/^StartM1Panel/p' first.out)
@@ -30,8 +26,7 @@ fi
 grep -q '^    MaskBg  Image' <<<"$covered" || { cat first.out >&2; fail "the real-name entry does not mask the game"; }
 grep -q '^StartM1Panel' first.out || { cat first.out >&2; fail "the game did not go on after the verification"; }
 
-"$detective" "${args[@]}" --script "$here/realname_second.txt" >second.out 2>second.err ||
-  { cat second.out second.err >&2; fail "the second boot failed"; }
+run_game second "the second boot failed" "$detective" "${game_args[@]}" --script "$here/realname_second.txt"
 if grep -q 'Pop_Authentication\|Pop_NonageTip' second.out; then
   cat second.out >&2
   fail "the second boot asked again"

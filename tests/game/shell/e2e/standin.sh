@@ -1,5 +1,5 @@
 # Shared by the end-to-end tests: starts the loopback stand-in of the maker's
-# services and reads the ports it took.
+# services and reads the ports it took, and runs the game against it.
 #   start_standin STANDIN LOG [ARGS...]   sets standin_pid, http_addr, ntp_addr
 start_standin() {
   local program=$1 log=$2
@@ -18,6 +18,31 @@ start_standin() {
     cat "$log" >&2
     return 1
   fi
+}
+
+# The usual start of a test: a fresh folder `work`, removed at the exit with
+# the stand-in stopped; the stand-in started with its log in it; `game_args`
+# the options of a headless run against it with its data in "$work/data";
+# and the shell in the folder.
+#   begin_with_standin STANDIN
+begin_with_standin() {
+  work=$(mktemp -d)
+  trap 'stop_standin; rm -rf "$work"' EXIT
+  start_standin "$1" "$work/standin.log" || exit 1
+  game_args=(--headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr")
+  cd "$work" || exit 1
+}
+
+# Runs the command (the game and its options) with its output in NAME.out and
+# NAME.err; when it fails, shows both and fails the test (its `fail`) with WHY.
+#   run_game NAME WHY COMMAND...
+run_game() {
+  local name=$1 why=$2
+  shift 2
+  "$@" >"$name.out" 2>"$name.err" || {
+    cat "$name.out" "$name.err" >&2
+    fail "$why"
+  }
 }
 
 stop_standin() {
@@ -43,4 +68,23 @@ decipher_user_record() {
   local key
   key=$(printf 'zelkorSdkRecKey1' | xxd -p -c 64)
   openssl enc -d -aes-128-ecb -K "$key" -a -A <"$1"
+}
+
+# The value under KEY of a record kept as {"keys": [...], "values": [...]}
+# (the "Setting" save and the flag files); MISSING when it has none.
+#   record_value JSON KEY MISSING
+record_value() {
+  jq -r --arg k "$2" --arg m "$3" '. as $d | ($d.keys | index($k)) as $i | if $i == null then $m else $d.values[$i] end' <<<"$1"
+}
+
+# Fails the test (its `fail`) unless the "Setting" record holds each value.
+#   expect_settings JSON KEY=VALUE...
+expect_settings() {
+  local setting=$1 pair key want got
+  shift
+  for pair in "$@"; do
+    key=${pair%%=*} want=${pair#*=}
+    got=$(record_value "$setting" "$key" "(none)")
+    [ "$got" = "$want" ] || fail "Setting $key is '$got', expected '$want'"
+  done
 }

@@ -9,19 +9,15 @@ here=$(dirname "$(realpath "$0")")
 detective=$1
 standin=$2
 source "$here/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "title_languages: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-cd "$work"
+begin_with_standin "$standin"
 # language, title picture, start button picture (Japanese keeps the English button)
 for row in "ja start_title_jp start_btn_en" "zh start_title_cn start_btn_cn" "en start_title_en start_btn_en"; do
   read -r lang title button <<<"$row"
-  "$detective" --headless --language "$lang" --data "$work/data-$lang" \
-    --services "http://$http_addr" --ntp-host "$ntp_addr" \
-    --script "$here/title_shot.txt" >"$lang.out" 2>"$lang.err" ||
-    { cat "$lang.out" "$lang.err" >&2; fail "the $lang boot failed"; }
+  run_game "$lang" "the $lang boot failed" "$detective" --headless --language "$lang" \
+    --data "$work/data-$lang" --services "http://$http_addr" --ntp-host "$ntp_addr" \
+    --script "$here/title_shot.txt"
   grep -q "^GameName  Image sprite=$title " "$lang.out" ||
     { cat "$lang.out" >&2; fail "the $lang title does not show $title"; }
   grep -q "^StartBtn  Image sprite=$button " "$lang.out" ||
