@@ -172,6 +172,12 @@ LineResult ParseLine(std::string_view line) {
     auto key = engine::KeyCodeFromName(t[1].text);
     if (!key) return fail("unknown key '" + t[1].text + "'");
     c.key = *key;
+  } else if (name == "type") {
+    c.op = ScriptOp::Type;
+    auto text = RestFrom(line, t, 1, r.error);
+    if (!r.error.empty()) return r;
+    if (!text || text->empty()) return fail("usage: type TEXT");
+    c.text = *text;
   } else if (name == "pause" || name == "resume" || name == "quit") {
     c.op = name == "pause" ? ScriptOp::Pause : name == "resume" ? ScriptOp::Resume : ScriptOp::Quit;
     if (!want_args(0, name.c_str())) return r;
@@ -234,6 +240,8 @@ const char* ScriptOpName(ScriptOp op) {
       return "tap-at";
     case ScriptOp::Key:
       return "key";
+    case ScriptOp::Type:
+      return "type";
     case ScriptOp::Pause:
       return "pause";
     case ScriptOp::Resume:

@@ -8,6 +8,7 @@
 //   tap PATH          pointer down and up at the centre of the object
 //   tap-at X Y        pointer down and up at a screen pixel (0,0 top left)
 //   key NAME          press and release a key for one frame
+//   type TEXT         type the text into the input field being edited
 //   pause / resume    the application goes to the background / comes back
 //   dump [PATH]       print the live scene tree (or the subtree at PATH)
 //   screenshot F.png  render the screen off-screen into a PNG file
@@ -33,6 +34,7 @@ enum class ScriptOp {
   Tap,
   TapAt,
   Key,
+  Type,
   Pause,
   Resume,
   Dump,
@@ -51,7 +53,7 @@ struct ScriptCommand {
   float x = 0, y = 0;  // tap-at
   engine::KeyCode key = engine::KeyCode::None;
   std::string path;  // tap, dump, expect, await; screenshot: the file
-  std::string text;  // expect, await-log
+  std::string text;  // expect, await-log, type
 };
 
 struct ScriptError {

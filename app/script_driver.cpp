@@ -7,6 +7,7 @@
 
 #include "app/scene_dump.h"
 #include "app/scene_paths.h"
+#include "app/text_entry.h"
 #include "engine/application.h"
 #include "engine/debug.h"
 #include "engine/game_object.h"
@@ -86,6 +87,9 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
       return TapAt({c.x, c.y});
     case ScriptOp::Key:
       engine::Input::PressKey(c.key);
+      return Step(kFrame);
+    case ScriptOp::Type:
+      if (!TypeIntoFocusedField(c.text)) return std::string("no input field is being edited");
       return Step(kFrame);
     case ScriptOp::Pause:
       engine::Runtime::Get().SetApplicationPause(true);

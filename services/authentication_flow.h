@@ -1,24 +1,64 @@
 #pragma once
-// The consent, login and real-name flow, started once by the boot. Builds
-// without real-name rules (every build so far) agree at once with the fixed
-// adult identity and continue straight away.
+// The compliance flow, started once by the boot: consent, then real-name
+// verification and the minors' play-time check beside the game. It also
+// owns the SDK pop-up overlay that every SDK pop-up is shown on.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/routine.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+class AuthenticationRoot;
 
 class Authentication_Flow {
  public:
   using EndCall = std::function<void()>;
-  // Whether this build runs the real-name flow (a build setting, off).
-  static bool& RealNameRequired();
-  // Starts the flow once; later calls do nothing. `endCall` runs as soon as
-  // consent is given; an exception it throws is logged and dropped.
+
+  // Flow.
   static void Init(EndCall endCall);
-  static bool IsStarted();
-  // Google Play, or an authentication stored by an earlier run.
+  // After storing consent and the fixed identity: true when the rules do
+  // not apply.
+  static bool IsEn();
   static bool isAuth();
+  static bool isNonage();
+  static bool isTapTapInstalled();
+  static void ShowPrivacyPop(EndCall endCall, bool cosUser);
+  static void ShowAuthenticationPop(EndCall endCall, bool showQuickService);
+  static engine::Routine IFlow();
+  static bool IsStarted();
+
+  // Overlay.
+  static void CreateRootTransform();
+  // The overlay root, created when missing, else shown again.
+  static engine::Transform* RootTransform();
+  static void AddChild(engine::Transform* childTrans, bool isShowMask);
+  // Takes the pop-up off the overlay and destroys it.
+  static void RemoveChild(engine::Transform* childTrans);
+  static engine::GameObject* GetChildByName(const std::string& objName);
+  // Hides the overlay.
+  static void DestroyRoot(bool isRemove = false);
+  // A floating toast, once the overlay exists.
+  static void ShowMsg(const std::string& msg);
   static void OpenAgeTip(const std::string& text);
-  // For tests: the flow may start again.
+  // The overlay component, or null before it exists.
+  static AuthenticationRoot* Root();
+  // The pop-ups now on the overlay, in the order added.
+  static const std::vector<engine::Transform*>& ChildList();
+  // Whether any pop-up now on the overlay asked for the mask.
+  static bool AnyMaskedChild();
+
+  static bool isInit;
+  static bool isReqAuthenticationOk;
+  static bool isUseSelf;
+
+  // For tests: the flow may start again and the overlay is forgotten.
   static void ResetForTests();
 
-  static constexpr const char* kAdultIdentityKey = "Auth_UserAge";
+ private:
+  static void RunPrivacyAgreement();
 };

@@ -14,6 +14,8 @@
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
+#include "services/sdk_prefab.h"
+#include "services/service_hosts.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ void ApplyServiceHosts(const app::ServiceHosts& hosts) {
     sources.ntpEn = {{ntpHost, ntpPort}};
   }
   GameManager::ReviewHost() = hosts.web;
+  // The stand-in answers for every host of the compliance services.
+  ComplianceServiceHosts() = {hosts.web, hosts.web, hosts.web, hosts.web};
 }
 
 }  // namespace
@@ -81,6 +85,8 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   settings.rootFolder = options.bundles_folder;
   settings.platformFolder = "Android";
   InstallShellStateHooks();
+  // The SDK's pop-ups draw with the shared pictures.
+  SdkPrefabAssets() = BundleLayoutAssets();
   // The Java layer's replies have their receivers before the first scene.
   NativeCallBack::Create();
   ZSDK::Instance();

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/standin-services/standin_compliance.h"
 #include "tools/standin-services/standin_http.h"
 #include "tools/standin-services/standin_ntp.h"
 #include "tools/standin-services/standin_review.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     }
   }
   standin::AddReviewSettingRoute(http, review);
+  standin::ComplianceStandin compliance(http);
   if (!http.Start(httpPort)) {
     std::fprintf(stderr, "standin-services: cannot listen on 127.0.0.1:%d\n", httpPort);
     return 1;

@@ -112,6 +112,20 @@ void HttpStandin::AddRoute(const std::string& path, Handler handler) {
   server_->Put(path, serve);
 }
 
+void HttpStandin::AddRoute(const std::string& path, RequestHandler handler) {
+  {
+    std::lock_guard lock(mutex_);
+    request_routes_[path] = std::move(handler);
+  }
+  // The plain table entry stands for the path's registration with the server.
+  AddRoute(path, Handler{});
+}
+
+std::string HttpStandin::Incoming::Header(const std::string& name) const {
+  auto it = headers.find(name);
+  return it == headers.end() ? "" : it->second;
+}
+
 void HttpStandin::SetMode(const std::string& path, Mode mode) {
   std::lock_guard lock(mutex_);
   modes_[path] = mode;
@@ -152,6 +166,7 @@ void HttpStandin::ResetHits() {
 void HttpStandin::Serve(const std::string& path, const httplib::Request& req,
                         httplib::Response& res) {
   Handler handler;
+  RequestHandler requestHandler;
   Mode mode = Mode::Ok;
   double stall = 0;
   int hit = 0;
@@ -160,6 +175,7 @@ void HttpStandin::Serve(const std::string& path, const httplib::Request& req,
     hit = ++hits_[path];
     if (auto it = modes_.find(path); it != modes_.end()) mode = it->second;
     handler = routes_[path];
+    if (auto it = request_routes_.find(path); it != request_routes_.end()) requestHandler = it->second;
     stall = stall_seconds_;
   }
   switch (mode) {
@@ -189,7 +205,14 @@ void HttpStandin::Serve(const std::string& path, const httplib::Request& req,
     default: break;
   }
   std::multimap<std::string, std::string> params(req.params.begin(), req.params.end());
-  Answer a = handler ? handler(params, req.body) : Answer{404, "no route", "text/plain"};
+  Answer a{404, "no route", "text/plain"};
+  if (requestHandler) {
+    Incoming in{req.method, params, req.body, {}};
+    for (const auto& [name, value] : req.headers) in.headers.emplace(name, value);
+    a = requestHandler(in);
+  } else if (handler) {
+    a = handler(params, req.body);
+  }
   res.status = a.status;
   res.set_header("Date", HttpDate(TimeFor(path)));
   res.set_content(a.body, a.contentType.c_str());

@@ -50,6 +50,17 @@ class HttpStandin {
   using Handler = std::function<Answer(const std::multimap<std::string, std::string>& params,
                                        const std::string& body)>;
 
+  // What a route that checks its callers sees of a request.
+  struct Incoming {
+    std::string method;
+    std::multimap<std::string, std::string> params;
+    std::string body;
+    // Names as sent; the first value of each.
+    std::map<std::string, std::string> headers;
+    std::string Header(const std::string& name) const;
+  };
+  using RequestHandler = std::function<Answer(const Incoming& request)>;
+
   HttpStandin();
   ~HttpStandin();
   HttpStandin(const HttpStandin&) = delete;
@@ -63,6 +74,8 @@ class HttpStandin {
 
   // Adds (or replaces) a route for GET, POST, PUT and HEAD.
   void AddRoute(const std::string& path, Handler handler);
+  // The same for a route that reads the request's headers and method.
+  void AddRoute(const std::string& path, RequestHandler handler);
   // Adds the time routes: "/time_json.php", "/checktime", "/api/ct.do",
   // "/taobao/time", "/play/log/timestamp" and "/akamai".
   void AddTimeRoutes();
@@ -87,6 +100,7 @@ class HttpStandin {
   std::condition_variable stall_cv_;
   bool stopping_ = false;
   std::map<std::string, Handler> routes_;
+  std::map<std::string, RequestHandler> request_routes_;
   std::map<std::string, Mode> modes_;
   std::map<std::string, int> hits_;
   std::map<std::string, int64_t> route_times_;
