@@ -11,6 +11,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
+#include "sdk/google_play_install_referrer.h"
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
@@ -121,6 +122,8 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
     return false;
   }
   for (const auto& warning : canvas.warnings) engine::Debug::LogWarning("first scene: " + warning);
+  // Once the first scene is up: the install referrer a second later.
+  GooglePlayInstallReferrer::Init();
   return true;
 }
 
