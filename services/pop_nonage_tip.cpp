@@ -4,6 +4,7 @@
 
 #include "core/sdk_tools_channel.h"
 #include "core/sdk_tools_time.h"
+#include "engine/application.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
@@ -141,6 +142,9 @@ void Pop_NonageTip::OnEnable() {
       if (!self) return;
       self->Close();
       Z_SDK::Tools::ExitGame();
+      // Where the Java layer does not end the process (the desktop), the
+      // program must: the notice is gone and nothing else stops the minor.
+      engine::Application::Quit();
     });
 }
 

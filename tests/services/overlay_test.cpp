@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "compliance_fixture.h"
+#include "engine/application.h"
 #include "engine/button.h"
 #include "engine/event_system.h"
 #include "engine/rect_transform.h"
 #include "engine/text.h"
 #include "services/authentication_settings.h"
 #include "services/pop_age_tip.h"
+#include "services/pop_authentication.h"
 #include "services/pop_content_tip.h"
 #include "services/pop_exit_account_tip.h"
 #include "services/zv_floating_toast.h"
@@ -219,5 +221,38 @@ TEST_F(SmallPopUpsTest, TextsWaitingForTheSdkFontShowOnceItArrives) {
   EXPECT_EQ(text->font(), font);
   Zelkor::SdkPopupFontSource() = nullptr;
 }
+
+}  // namespace
+
+namespace {
+
+struct LanguageCase {
+  const char* name;
+  engine::SystemLanguage language;
+  const char* title;
+};
+class SdkPopUpLanguage : public compliance_testing::ComplianceTest,
+                         public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(SdkPopUpLanguage, FollowsTheDevice) {
+  engine::Application::Facts().systemLanguage = GetParam().language;
+  Pop_Authentication::IfNeedOpen(nullptr, false);
+  ASSERT_NE(Pop_Authentication::instance(), nullptr);
+  auto* title = Pop_Authentication::instance()
+                    ->gameObject()
+                    ->FindDescendant("Title")
+                    ->GetComponent<engine::Text>();
+  EXPECT_EQ(title->text(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SdkPopUpLanguage,
+    ::testing::Values(
+        LanguageCase{"Simplified", engine::SystemLanguage::ChineseSimplified, "实名认证"},
+        LanguageCase{"Chinese", engine::SystemLanguage::Chinese, "实名认证"},
+        LanguageCase{"Traditional", engine::SystemLanguage::ChineseTraditional, "實名認證"},
+        LanguageCase{"English", engine::SystemLanguage::English, "Real-name verification"},
+        LanguageCase{"Japanese", engine::SystemLanguage::Japanese, "Real-name verification"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

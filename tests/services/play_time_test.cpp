@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compliance_fixture.h"
+#include "engine/application.h"
 #include "engine/button.h"
 #include "engine/player_prefs.h"
 #include "engine/runtime.h"
@@ -135,9 +136,11 @@ TEST_F(PlayTimeTest, TheNoticesButtonClosesItAndQuitsTheGame) {
   TrustedAt(2026, 10, 8, 10, 0);
   ASSERT_EQ(Check(kMinorId), std::optional<bool>(false));
   Frames(1);
+  EXPECT_FALSE(engine::Application::QuitRequested());
   Pop_NonageTip::instance()->Btn_Know->Press();
   EXPECT_EQ(Pop_NonageTip::instance(), nullptr);
   EXPECT_TRUE(allowed_);  // its close callback
+  EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
 TEST_F(PlayTimeTest, ReturningToTheForegroundChecksAStoredMinorAgain) {
