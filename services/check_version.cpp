@@ -31,60 +31,56 @@ std::optional<VersionInfo> CheckVersion::GetCurVersionInfo(const std::string& te
   return std::nullopt;
 }
 
-void CheckVersion::Answer(const std::optional<VersionInfo>& info) {
-  // The callback may start another check: it is taken off first.
-  Action call = std::move(action);
-  action = nullptr;
+void CheckVersion::Answer(const Action& call, const std::optional<VersionInfo>& info) {
   if (call) call(info ? &*info : nullptr);
 }
 
-void CheckVersion::ReadRemote() {
+void CheckVersion::ReadRemote(const Action& call) {
   if (!RemoteConfig::isFetchComplete) return;
   const std::string text = RemoteConfig::GetVersion();
-  Answer(text.empty() ? std::nullopt : GetCurVersionInfo(text));
+  Answer(call, text.empty() ? std::nullopt : GetCurVersionInfo(text));
 }
 
-engine::Routine CheckVersion::WaitRemote() {
+engine::Routine CheckVersion::WaitRemote(Action call) {
   for (int step = 0; step < kRemoteWaitSteps; ++step) {
     co_await engine::WaitSeconds(1);
     if (RemoteConfig::isFetchComplete) {
-      ReadRemote();
+      ReadRemote(call);
       co_return;
     }
   }
   engine::Debug::Log("RemoteConfig Version Time Out");
-  Answer(std::nullopt);
+  Answer(call, std::nullopt);
 }
 
 void CheckVersion::StartCheck(Action callback, const std::string& url) {
-  action = std::move(callback);
+  action = callback;
+  // Each check answers its own caller, even when another one starts
+  // before it is answered.
   using Z_SDK::ChannelID;
   if (Z_SDK::Tools::IsHardCore()) {
-    Answer(std::nullopt);
+    Answer(callback, std::nullopt);
     return;
   }
   const ChannelID channel = Z_SDK::Tools::Channel();
   if (channel == ChannelID::GooglePlay || channel == ChannelID::IOS_EN) {
     if (RemoteConfig::isFetchComplete)
-      ReadRemote();
+      ReadRemote(callback);
     else
-      StartCoroutine(WaitRemote(), "WaitRemoteVersion");
+      StartCoroutine(WaitRemote(callback));
     return;
   }
   if (url.empty()) {
-    Answer(std::nullopt);
+    Answer(callback, std::nullopt);
     return;
   }
-  engine::Ref<CheckVersion> self(this);
-  Core::HttpClient::Get(url, [self](Core::HttpRet& ret) {
-    CheckVersion* me = self.get();
-    if (!me) return;
+  Core::HttpClient::Get(url, [callback](Core::HttpRet& ret) {
     if (!ret.isOk()) {
       engine::Debug::Log("Version Url Request Error");
-      me->Answer(std::nullopt);
+      Answer(callback, std::nullopt);
       return;
     }
-    me->Answer(GetCurVersionInfo(ret.text()));
+    Answer(callback, GetCurVersionInfo(ret.text()));
   });
 }
 

@@ -54,9 +54,9 @@ class CheckVersion : public Core::ComponentSingleton<CheckVersion> {
   static constexpr int kRemoteWaitSteps = 30;
 
  private:
-  engine::Routine WaitRemote();
-  void ReadRemote();
-  void Answer(const std::optional<VersionInfo>& info);
+  engine::Routine WaitRemote(Action call);
+  static void ReadRemote(const Action& call);
+  static void Answer(const Action& call, const std::optional<VersionInfo>& info);
 };
 
 }  // namespace Zelkor

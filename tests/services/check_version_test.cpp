@@ -150,3 +150,22 @@ TEST_F(VersionCheck, GooglePlayWithoutAFetchTimesOutAfterThirtySeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VersionCheck, OverlappingChecksEachAnswerTheirOwnCaller) {
+  Z_SDK::Tools::SetChannelID(ChannelID::TapTap);
+  const std::string url = Served(R"({"data": [)" + Record("TapTap", 4) + "]}");
+  int first = 0, second = 0;
+  CheckVersion::Instance()->StartCheck([&](const VersionInfo* info) { first += info ? 1 : 100; },
+                                       url);
+  CheckVersion::Instance()->StartCheck([&](const VersionInfo* info) { second += info ? 1 : 100; },
+                                       "");
+  EXPECT_EQ(second, 100);  // no URL: null at once
+  ASSERT_TRUE(Until([&] { return first > 0; }));
+  Frames(3);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 100);
+}
+
+}  // namespace
