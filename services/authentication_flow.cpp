@@ -16,6 +16,8 @@
 #include "services/authentication_settings.h"
 #include "services/pop_authentication.h"
 #include "services/pop_nonage_tip.h"
+#include "services/pop_permissions_request.h"
+#include "services/tap_tap.h"
 
 void ResetAuthenticationOverlayForTests();
 
@@ -65,11 +67,11 @@ bool Authentication_Flow::isNonage() {
 }
 
 bool Authentication_Flow::isTapTapInstalled() {
-  // The TapTap store SDK is not part of this build: only its channels
-  // count.
   using Z_SDK::ChannelID;
   const ChannelID channel = Z_SDK::Tools::Channel();
-  return channel == ChannelID::TapTap || channel == ChannelID::IOS_CN;
+  if (channel == ChannelID::TapTap || channel == ChannelID::IOS_CN) return true;
+  // The bridge first: no store query unless it was initialised.
+  return TapTap::IsInited() && Z_SDK::Tools::isAppInstalled("com.taptap");
 }
 
 bool Authentication_Flow::IsEn() {
@@ -101,9 +103,11 @@ void Authentication_Flow::Init(EndCall endCall) {
   }
   if (IsAndroidDevice()) AuthData::SaveAgreement("1");
   CreateRootTransform();
-  if (isTapTapInstalled())
-    engine::Debug::LogWarning(
-        "the TapTap store SDK is not in this build; the game verifies itself");
+  using Z_SDK::ChannelID;
+  const ChannelID channel = Z_SDK::Tools::Channel();
+  if (channel == ChannelID::TapTap || channel == ChannelID::IOS_CN)
+    if (TapTap* taptap = TapTap::Instance())
+      taptap->TapTapInit(AntiAddictionAsset::getTapTapClientID());
   if (AuthenticationRoot* root = Root())
     root->StartCoroutine(IFlow(), "IFlow");
   else
@@ -134,8 +138,8 @@ void Authentication_Flow::ShowPrivacyPop(EndCall endCall, bool /*cosUser*/) {
     if (endCall) endCall();
     return;
   }
-  // Only builds for other platforms ask for consent in a pop-up of their own.
-  engine::Debug::LogWarning("no consent pop-up in this build; consent stays pending");
+  // Refusing keeps it open; agreeing stores consent and closes it.
+  Pop_PermissionsRequest::Open(std::move(endCall));
 }
 
 void Authentication_Flow::ShowAuthenticationPop(EndCall endCall, bool showQuickService) {
@@ -146,6 +150,12 @@ void Authentication_Flow::ShowAuthenticationPop(EndCall endCall, bool showQuickS
   }
   if (isAuth() && !isNonage()) {
     if (endCall) endCall();
+    return;
+  }
+  // The store SDK verifies the player only where its bridge is bound; a
+  // build without it falls back to the game's own pop-ups.
+  if (!isUseSelf && isTapTapInstalled() && TapTap::IsInited()) {
+    TapTap::Instance()->TapTapAnti(std::move(endCall));
     return;
   }
   Pop_Authentication::IfNeedOpen(

@@ -23,7 +23,14 @@ class AesGcm {
   static std::string Encrypt(std::string_view plainText, std::string_view secretKey);
   // nullopt for a wrong key, a changed text, a failed tag check, bad Base64
   // or a text too short to hold nonce and tag.
-  static std::optional<std::string> Decrypt(std::string_view cipherText, std::string_view secretKey);
+  static std::optional<std::string> Decrypt(std::string_view cipherText,
+                                            std::string_view secretKey);
+
+  // Raw bytes: the cipher text with its 16-byte tag at the end, a nonce of
+  // any non-zero length and a key of 16, 24 or 32 bytes. nullopt for any
+  // other size or a failed tag check.
+  static std::optional<std::string> DecryptBytes(std::string_view cipherAndTag,
+                                                 std::string_view nonce, std::string_view key);
 
   // Encrypt with a given 12-byte nonce (for known-answer checks).
   static std::string EncryptWithNonce(std::string_view plainText, std::string_view secretKey,

@@ -12,6 +12,7 @@
 #include "game/shell/game_manager.h"
 #include "game/shell/layout_loading.h"
 #include "game/shell/shell_state_hooks.h"
+#include "sdk/google_play_install_referrer.h"
 #include "sdk/native_call_back.h"
 #include "sdk/top_on_ad.h"
 #include "sdk/zsdk.h"
@@ -150,6 +151,8 @@ bool BootGame(const app::GameOptions& options, std::string& error) {
   // The developer tools start with the game; a release build has none.
   app::BootDevTools();
 #endif
+  // Once the first scene is up: the install referrer a second later.
+  GooglePlayInstallReferrer::Init();
   return true;
 }
 

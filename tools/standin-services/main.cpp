@@ -16,6 +16,7 @@
 #include "tools/standin-services/standin_cos.h"
 #include "tools/standin-services/standin_http.h"
 #include "tools/standin-services/standin_ntp.h"
+#include "tools/standin-services/standin_player_extras.h"
 #include "tools/standin-services/standin_review.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
   }
   standin::AddReviewSettingRoute(http, review);
   standin::ComplianceStandin compliance(http);
+  standin::AddPlayerExtrasRoutes(http);
   if (!http.Start(httpPort)) {
     std::fprintf(stderr, "standin-services: cannot listen on 127.0.0.1:%d\n", httpPort);
     return 1;
