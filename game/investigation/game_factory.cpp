@@ -11,6 +11,7 @@
 #include "engine/debug.h"
 #include "engine/game_object.h"
 #include "engine/runtime.h"
+#include "game/investigation/guess_reason_map.h"
 #include "game/investigation/guide.h"
 #include "game/investigation/window_analyze.h"
 #include "game/investigation/window_chat.h"
@@ -420,6 +421,7 @@ bool GameFactory::GuideHPMayShow() {
   };
   auto* data = GameDataManager::InstanceIfMade();
   if (data && data->isCaseBackGame) return false;
+  if (GuessReasonMap* map = GuessReasonMap::Instance(); map && map->IsVerifyOver) return false;
   return !shown(WindowName::Window_Chat) && !shown(WindowName::Window_CloseCase);
 }
 

@@ -6,10 +6,12 @@
 #include "engine/layout_fields.h"
 #include "game/investigation/analyze_panel.h"
 #include "game/investigation/analyze_rules.h"
+#include "game/investigation/close_case_panel.h"
 #include "game/investigation/clue_item.h"
 #include "game/investigation/game_factory.h"
 #include "game/investigation/guide.h"
 #include "game/investigation/role_panel.h"
+#include "game/investigation/verify_animation.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/mission_manager.h"
 #include "game/shell/panel_base.h"
@@ -46,6 +48,7 @@ void Window_Analyze::Bind(engine::TypeBuilder<Window_Analyze>& b) {
       .Field("m_AnalyzePanel", &Window_Analyze::m_AnalyzePanel)
       .Field("m_CloseCasePanel", &Window_Analyze::m_CloseCasePanel)
       .Field("m_RedIcons", &Window_Analyze::m_RedIcons)
+      .Field("m_VerifyAin", &Window_Analyze::m_VerifyAin)
       .Handler("OpenType", &Window_Analyze::OpenType)
       .Handler("Btn_Toggle_Sel", &Window_Analyze::Btn_Toggle_Sel);
 }
@@ -80,6 +83,10 @@ AnalyzePanel* Window_Analyze::Analyze() const {
   return m_AnalyzePanel ? m_AnalyzePanel->GetComponent<AnalyzePanel>() : nullptr;
 }
 
+CloseCasePanel* Window_Analyze::CloseCase() const {
+  return m_CloseCasePanel ? m_CloseCasePanel->GetComponent<CloseCasePanel>() : nullptr;
+}
+
 RolePanel* Window_Analyze::Roles() const {
   return m_AskPanel ? m_AskPanel->GetComponent<RolePanel>() : nullptr;
 }
@@ -90,6 +97,7 @@ void Window_Analyze::Awake() {
 }
 
 void Window_Analyze::Start() {
+  if (m_VerifyAin) m_VerifyAin->Init();
   OnNotify();
 }
 
@@ -129,9 +137,8 @@ void Window_Analyze::Toggle_Sel(int index, int GuideType) {
     ShowBody(0);
     if (RolePanel* roles = Roles()) roles->Open();
   } else if (index == 2 && toggleIndex != 2) {
-    // The close-case tab's own panel is not part of this build: its body
-    // shows as it is.
     ShowBody(2);
+    if (CloseCasePanel* panel = CloseCase()) panel->Open(GuideType);
   }
   toggleIndex = index;
   for (size_t i = 0; i < m_Toggle.size(); ++i) {

@@ -17,7 +17,9 @@ class Image;
 }  // namespace engine
 struct Clue;
 class AnalyzePanel;
+class CloseCasePanel;
 class RolePanel;
+class VerifyAnimation;
 
 class Window_Analyze : public WindowBase {
   ZK_COMPONENT(Window_Analyze, WindowBase)
@@ -38,6 +40,8 @@ class Window_Analyze : public WindowBase {
   engine::Ref<engine::GameObject> m_AnalyzePanel;
   engine::Ref<engine::GameObject> m_CloseCasePanel;
   std::vector<engine::Ref<engine::GameObject>> m_RedIcons;
+  // The three-second overlay of a reasoning map's verification.
+  engine::Ref<VerifyAnimation> m_VerifyAin;
   int toggleIndex = -1;
 
   void Awake() override;
@@ -59,6 +63,7 @@ class Window_Analyze : public WindowBase {
 
   AnalyzePanel* Analyze() const;
   RolePanel* Roles() const;
+  CloseCasePanel* CloseCase() const;
 
  private:
   void ShowBody(int index);
