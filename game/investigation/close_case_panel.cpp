@@ -1,5 +1,8 @@
 #include "game/investigation/close_case_panel.h"
 
+#include "game/investigation/case_ending.h"
+#include "game/investigation/window_close_case.h"
+
 #include "core/events/notification_center.h"
 #include "core/timing/delay_call_action.h"
 #include "engine/debug.h"
@@ -254,14 +257,20 @@ void CloseCasePanel::StartCloseCase() {
 void CloseCasePanel::OpenWindow_CloseCase_StartCloseCase() {
   SoundManager::Instance()->PlayBGM(SoundName::closecase_s, true);
   WindowBase* window = WindowManager::Instance()->OpenWindow(WindowName::Window_CloseCase);
-  if (!window || !StartAccusation) {
+  auto* accusation = dynamic_cast<Window_CloseCase*>(window);
+  if (!window || (!StartAccusation && !accusation)) {
     engine::Debug::LogError("Window_CloseCase cannot start an accusation");
     return;
   }
   engine::Ref<CloseCasePanel> self(this);
-  StartAccusation(window, [self](bool success) {
+  auto finished = [self](bool success) {
     if (self) self->CloseCaseResult(success);
-  });
+  };
+  // The accusation window plays it, unless a test put its own player in.
+  if (StartAccusation)
+    StartAccusation(window, finished);
+  else
+    accusation->StartCloseCase(finished);
 }
 
 void CloseCasePanel::CloseCaseResult(bool success) {
@@ -269,7 +278,7 @@ void CloseCasePanel::CloseCaseResult(bool success) {
     CaseEnding(*this, success);
     return;
   }
-  engine::Debug::Log(std::string("close case result: ") + (success ? "success" : "failure"));
+  ::CloseCaseResult(success);
 }
 
 void CloseCasePanel::Btn_Help() {
