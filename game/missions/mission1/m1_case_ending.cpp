@@ -1,7 +1,8 @@
-// Case 1's part in the ending of its teaching accusation: the street's
-// stage markers.
+// Case 1's part in the ending of its teaching accusation: the investigation
+// window's close button, then the street's stage markers.
 #include "engine/game_object.h"
 #include "game/investigation/case_ending.h"
+#include "game/investigation/window_analyze.h"
 #include "game/missions/mission1/m1_main_panel.h"
 #include "game/shell/mission_manager.h"
 
@@ -15,6 +16,15 @@ M1MainPanel* MainPanel() {
 struct Installer {
   Installer() {
     CaseEndingHooks& hooks = CaseEnding();
+    // The teaching close comes back over the investigation window: its close
+    // button is shown first, when it is open.
+    hooks.GuideCloseWindow = [](CaseEndingHooks::Action then) {
+      Window_Analyze* window = Window_Analyze::GetWindow();
+      if (window && window->IsOpen)
+        window->GuideCloseWindow(std::move(then));
+      else if (then)
+        then();
+    };
     hooks.ShowStTip = [](int index) {
       if (M1MainPanel* panel = MainPanel()) panel->ShowStTip(index);
     };

@@ -1,11 +1,12 @@
 #pragma once
-// The first case's root. Its rooms, story steps and puzzles come with the
-// case's own work; for now it only takes the base's behaviour.
+// The first case's root. Its story lives in its panels; the root only
+// replays the closing words when a closed case is entered again.
 #include "game/shell/mission_base.h"
 
 class Mission1 : public MissionBase {
   ZK_COMPONENT(Mission1, MissionBase)
  public:
+  void Start() override;
   void Init(MissionName Name) override;
   void Open() override;
   void Close() override;

@@ -113,7 +113,7 @@ TEST_F(ReasonPickerTest, TheVideoRevealsTheRightReasonForEveryLaterOpening) {
   EXPECT_TRUE(Video());
   EXPECT_FALSE(Mark(Cell(0)->m_DebugImage));
   Picker()->Btn_LookAd();
-  VideoDone();
+  VideoDone();  // the SDK reports on its own thread
   Frames(2);
   EXPECT_TRUE(Need("G1001", 1).isLookAd);
   EXPECT_TRUE(Mark(Cell(0)->m_DebugImage));
@@ -132,7 +132,7 @@ TEST_F(ReasonPickerTest, ARevealOfAReasonNotOwnedMarksItsPlaceholderAndSelectsNo
   OpenMap("G1001");
   OpenSlot(2);  // candidates RS1001 (right, not owned), RS1002, R1101
   Picker()->Btn_LookAd();
-  VideoDone();
+  VideoDone();  // the SDK reports on its own thread
   Frames(2);
   EXPECT_TRUE(Mark(Cell(0)->m_DebugImage));
   EXPECT_EQ(Cell(0)->m_ReasonID, "");
@@ -147,7 +147,7 @@ TEST_F(ReasonPickerTest, NoVideoReadyRevealsNothing) {
   OpenMap("G1001");
   OpenSlot(1);
   Picker()->Btn_LookAd();
-  VideoDone();
+  VideoDone();  // the SDK reports on its own thread
   Frames(2);
   EXPECT_FALSE(Need("G1001", 1).isLookAd);
   EXPECT_EQ(FloatingText(), LanguageManager::GetText("SYS1110"));
@@ -196,7 +196,7 @@ TEST_F(ReasonPickerTest, TheRightReasonIsKnownAgainAtEachOpening) {
   OpenSlot(2);
   EXPECT_EQ(Picker()->m_ReasonOkID, "");
   Picker()->Btn_LookAd();
-  VideoDone();
+  VideoDone();  // the SDK reports on its own thread
   Frames(2);
   EXPECT_EQ(Picker()->m_SelectItem.get(), nullptr);
 }

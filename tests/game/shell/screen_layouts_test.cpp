@@ -1,8 +1,8 @@
 // The layouts the game ships in its bundles, windows and cases: each one
 // builds, binds every field it reads, and finds every sprite it names.
 #include <algorithm>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -114,6 +114,15 @@ std::vector<engine::GameObject*> ReadableObjects(engine::GameObject* root) {
   return out;
 }
 
+// A picture stretched over its whole panel that takes no taps: the scene.
+bool IsScenePicture(engine::GameObject* o) {
+  auto* image = o->GetComponent<engine::Image>();
+  auto* rect = engine::RectTransform::Of(o);
+  if (!image || image->raycastTarget || !rect) return false;
+  const engine::Vector2 lo = rect->anchorMin(), hi = rect->anchorMax(), size = rect->sizeDelta();
+  return lo.x == 0 && lo.y == 0 && hi.x == 1 && hi.y == 1 && size.x == 0 && size.y == 0;
+}
+
 // The drawn parts of the HUD's bars and counters, where they stand now.
 std::vector<std::pair<std::string, engine::Rect>> HudRects(Window_Common* hud) {
   std::vector<std::pair<std::string, engine::Rect>> out;
@@ -155,6 +164,8 @@ TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
       auto bars = HudRects(hud);
       ASSERT_FALSE(bars.empty());
       for (engine::GameObject* o : ReadableObjects(instance.root)) {
+        // A room's own picture fills the screen behind the HUD by design.
+        if (IsScenePicture(o)) continue;
         engine::Rect r = engine::RectTransform::Of(o)->WorldRect();
         for (const auto& [part, bar] : bars)
           EXPECT_FALSE(r.Overlaps(bar))
