@@ -92,6 +92,7 @@ TEST_F(TitleScreenTest, TheFiftiethTapOpensTheDeveloperPanelInADeveloperBuild) {
 }
 
 TEST_F(TitleScreenTest, TheInterstitialTestButtonShowsOneOnlyInADeveloperBuild) {
+  Window_Start::DeveloperBuild() = false;
   BootToTitle();
   // The interstitial placement loads 2 s after the ads start.
   ASSERT_TRUE(StepUntil([] { return AdManager::IsInterAdOk(AdManager::kAutoAdType); }, 5));
