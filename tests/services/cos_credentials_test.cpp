@@ -163,7 +163,9 @@ TEST_F(CosTimeTest, ALateAnswerOfARestartedRoundIsIgnored) {
   http_.SetRouteTime("/play/log/timestamp", 1650000000);
   auto t = Start("ap-hongkong");
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/play/log/timestamp") == 1; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The worker hands Google's answer over before the round's 12 s are up,
+  // however slow the build (a sanitizer's) is.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   http_.SetMode("/play/log/timestamp", standin::Mode::Fail);
   // Google's answer is read 12 s into the round: the round starts over.
   Frames(1, 12.0);

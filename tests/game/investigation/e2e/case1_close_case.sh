@@ -9,14 +9,10 @@ detective=$(realpath "$1")
 standin=$(realpath "$2")
 keep=${3:+$(realpath "$3")}
 source "$here/../../shell/e2e/standin.sh"
-work=$(mktemp -d)
-trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "case1_close_case: $*" >&2; exit 1; }
 
-start_standin "$standin" "$work/standin.log" || exit 1
-cd "$work"
-"$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
-  --script "$here/case1_close_case.txt" >run.out 2>run.err || { tail -n 40 run.out run.err >&2; fail "the run failed"; }
+begin_with_standin "$standin"
+run_game run "the run failed" "$detective" "${game_args[@]}" --script "$here/case1_close_case.txt"
 for shot in reason_picker reasoning_map close_case_tab; do
   [ -s "$shot.png" ] || fail "no screenshot $shot"
   [ -n "$keep" ] && cp "$shot.png" "$keep/"
