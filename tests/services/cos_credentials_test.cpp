@@ -145,31 +145,22 @@ TEST_F(CosTimeTest, ALateFirstAnswerRestartsTheRoundOnce) {
 }
 
 TEST_F(CosTimeTest, ALateAnswerOfARestartedRoundIsIgnored) {
-  // The maker's time: the first round's answer is held until the round has
-  // started over and then comes stale; the second round's brings the fresh
-  // time.
+  // The maker's time: the first round's answer comes late and stale, the
+  // second round's later still, with the fresh time.
   std::atomic<int> hkHits{0};
-  std::atomic<bool> restarted{false};
   http_.AddRoute("/time_json.php", [&](auto&, auto&) {
     const int n = ++hkHits;
-    if (n == 1) {
-      for (int i = 0; i < 1000 && !restarted; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      return standin::Answer{200, "{\"time\":1600000000}", "application/json"};
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    return standin::Answer{200, "{\"time\":1700000000}", "application/json"};
+    std::this_thread::sleep_for(std::chrono::milliseconds(n == 1 ? 300 : 900));
+    return standin::Answer{200, n == 1 ? "{\"time\":1600000000}" : "{\"time\":1700000000}",
+                           "application/json"};
   });
   http_.SetRouteTime("/play/log/timestamp", 1650000000);
   auto t = Start("ap-hongkong");
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/play/log/timestamp") == 1; }));
-  // The worker hands Google's answer over before the round's 12 s are up,
-  // however slow the build (a sanitizer's) is.
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
   http_.SetMode("/play/log/timestamp", standin::Mode::Fail);
   // Google's answer is read 12 s into the round: the round starts over.
   Frames(1, 12.0);
-  restarted = true;
   ASSERT_TRUE(RunUntil([&] { return calls_ > 0; }));
   EXPECT_EQ(result_, 1700000000);
   EXPECT_EQ(hkHits.load(), 2);
