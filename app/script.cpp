@@ -166,6 +166,17 @@ LineResult ParseLine(std::string_view line) {
                   t[2].text + "'");
     c.x = static_cast<float>(x);
     c.y = static_cast<float>(y);
+  } else if (name == "drag") {
+    c.op = ScriptOp::Drag;
+    if (!want_args(4, "drag X1 Y1 X2 Y2")) return r;
+    double v[4] = {};
+    for (int i = 0; i < 4; ++i)
+      if (!ParseNumber(t[static_cast<size_t>(i) + 1].text, v[i]) || v[i] < 0 || v[i] > 1e6)
+        return fail("drag needs four pixel coordinates of 0 or more");
+    c.x = static_cast<float>(v[0]);
+    c.y = static_cast<float>(v[1]);
+    c.x2 = static_cast<float>(v[2]);
+    c.y2 = static_cast<float>(v[3]);
   } else if (name == "key") {
     c.op = ScriptOp::Key;
     if (!want_args(1, "key NAME")) return r;
@@ -238,6 +249,8 @@ const char* ScriptOpName(ScriptOp op) {
       return "tap";
     case ScriptOp::TapAt:
       return "tap-at";
+    case ScriptOp::Drag:
+      return "drag";
     case ScriptOp::Key:
       return "key";
     case ScriptOp::Type:

@@ -33,6 +33,7 @@ enum class ScriptOp {
   Wait,
   Tap,
   TapAt,
+  Drag,
   Key,
   Type,
   Pause,
@@ -48,9 +49,10 @@ enum class ScriptOp {
 struct ScriptCommand {
   ScriptOp op = ScriptOp::Quit;
   int line = 0;
-  long count = 0;      // frames
-  double seconds = 0;  // wait; await: the real-time limit
-  float x = 0, y = 0;  // tap-at
+  long count = 0;        // frames
+  double seconds = 0;    // wait; await: the real-time limit
+  float x = 0, y = 0;    // tap-at; drag: where the finger goes down
+  float x2 = 0, y2 = 0;  // drag: where it lifts
   engine::KeyCode key = engine::KeyCode::None;
   std::string path;  // tap, dump, expect, await; screenshot: the file
   std::string text;  // expect, await-log, type

@@ -1,5 +1,7 @@
 #include "app/script_driver.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -85,6 +87,8 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
       return Tap(c.path);
     case ScriptOp::TapAt:
       return TapAt({c.x, c.y});
+    case ScriptOp::Drag:
+      return Drag({c.x, c.y}, {c.x2, c.y2});
     case ScriptOp::Key:
       engine::Input::PressKey(c.key);
       return Step(kFrame);
@@ -159,6 +163,28 @@ std::optional<std::string> ScriptDriver::TapAt(engine::Vector2f point) {
   hooks_.pointer(point, true);
   if (auto error = Step(kFrame)) return error;
   hooks_.pointer(point, false);
+  return Step(kFrame);
+}
+
+std::optional<std::string> ScriptDriver::Drag(engine::Vector2f from, engine::Vector2f to) {
+  if (hooks_.screen_size) {
+    auto size = hooks_.screen_size();
+    for (auto p : {from, to})
+      if (p.x >= size.x || p.y >= size.y) return std::string("drag goes outside the screen");
+  }
+  // A finger's swipe: down, a few frames of movement, a rest, then up where
+  // it stopped, so scroll views see a drag and no click, and the list stays
+  // where the finger left it instead of flying on.
+  constexpr int kMoveFrames = 12;
+  constexpr int kRestFrames = 30;
+  hooks_.pointer(from, true);
+  if (auto error = Step(kFrame)) return error;
+  for (int i = 1; i <= kMoveFrames + kRestFrames; ++i) {
+    const float f = static_cast<float>(std::min(i, kMoveFrames)) / kMoveFrames;
+    hooks_.pointer({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}, true);
+    if (auto error = Step(kFrame)) return error;
+  }
+  hooks_.pointer(to, false);
   return Step(kFrame);
 }
 

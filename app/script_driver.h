@@ -62,6 +62,7 @@ class ScriptDriver {
   std::optional<std::string> Frames(long n);
   std::optional<std::string> Wait(double seconds);
   std::optional<std::string> TapAt(engine::Vector2f point);
+  std::optional<std::string> Drag(engine::Vector2f from, engine::Vector2f to);
   std::optional<std::string> Tap(const std::string& path);
   std::optional<std::string> Expect(const std::string& path, const std::string& text);
   std::optional<std::string> Dump(const std::string& path);

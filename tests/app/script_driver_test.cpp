@@ -165,6 +165,33 @@ TEST_F(ScriptDriverTest, TapPressesAndReleasesAtTheObjectsCentre) {
       << outside.message;
 }
 
+TEST_F(ScriptDriverTest, DragHoldsThePointerDownWhileItMovesAndLiftsAtTheEnd) {
+  hooks.screen_size = [] { return engine::Vector2f{100, 50}; };
+  std::vector<std::pair<engine::Vector2f, bool>> events;
+  hooks.pointer = [&](engine::Vector2f p, bool down) { events.push_back({p, down}); };
+  auto parsed = app::ParseScript("drag 10 40 10 4");
+  ASSERT_FALSE(parsed.error);
+  EXPECT_FLOAT_EQ(parsed.commands[0].x2, 10);
+  EXPECT_FLOAT_EQ(parsed.commands[0].y2, 4);
+
+  ASSERT_TRUE(Run("drag 10 40 10 4").ok);
+  ASSERT_GE(events.size(), 3u);
+  EXPECT_TRUE(events.front().second);
+  EXPECT_FLOAT_EQ(events.front().first.y, 40);
+  for (size_t i = 0; i + 1 < events.size(); ++i) {
+    EXPECT_TRUE(events[i].second) << "lifted early at event " << i;
+    if (i > 0) {
+      EXPECT_LE(events[i].first.y, events[i - 1].first.y);  // always towards the end
+    }
+  }
+  EXPECT_FALSE(events.back().second);
+  EXPECT_FLOAT_EQ(events.back().first.y, 4);
+
+  auto outside = Run("drag 10 40 10 60");
+  EXPECT_FALSE(outside.ok);
+  EXPECT_NE(outside.message.find("outside the screen"), std::string::npos) << outside.message;
+}
+
 TEST_F(ScriptDriverTest, ScreenshotReportsWhereAndFailures) {
   std::string written;
   hooks.screenshot = [&](const std::string& file) -> std::optional<std::string> {
