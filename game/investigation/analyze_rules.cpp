@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager.h"
+#include "game/shell/panel_base.h"
 #include "game/state/clues_data.h"
 #include "game/state/game_clock_now.h"
 #include "game/state/game_data_manager.h"
@@ -93,6 +94,14 @@ int PriceOf(const std::string& text) {
 void CaseAnalyzeOk(const std::string& id) {
   if (auto* m = MissionManager::Instance())
     if (m->m_MissionNow) m->m_MissionNow->AnalyzeOk(id);
+}
+
+void CheckCase1SecondRoomGuide(const std::string& clueID) {
+  if (clueID != "1114") return;
+  MissionManager* manager = MissionManager::Instance();
+  if (!manager || MissionManager::nowMissionName != MissionName::Mission1) return;
+  if (PanelBase* room = manager->GetPanelByName("RoomPanel_2st"))
+    room->gameObject()->SendMessage("Check1114ClueGuide");
 }
 
 }  // namespace analyze_rules

@@ -49,4 +49,8 @@ int PriceOf(const std::string& text);
 // The loaded case's hook for a clue that is done.
 void CaseAnalyzeOk(const std::string& id);
 
+// After the question about clue "1114": case 1's second room checks whether
+// its tutorial hands over (by message: that room belongs to the case's code).
+void CheckCase1SecondRoomGuide(const std::string& clueID);
+
 }  // namespace analyze_rules

@@ -97,6 +97,7 @@ void AskItem::Btn_Click() {
   if (clue->ChatID.empty()) {
     UpdateInfo();
     if (m_AnalyzePanel) m_AnalyzePanel->ShowConfirmImage(true);
+    analyze_rules::CheckCase1SecondRoomGuide(clue->ID);
     HoldStaminaGuide(false);
   } else {
     m_Asking = true;
@@ -110,9 +111,10 @@ void AskItem::Btn_Click() {
         }
       }
       SoundManager::Instance()->PlayEffect(SoundName::stamp_e);
-      HoldStaminaGuide(false);
-      // Case 1's second room checks its hand-over here (clue "1114"); that
-      // room is not part of this build yet.
+      if (clue->ID == "1114")
+        analyze_rules::CheckCase1SecondRoomGuide(clue->ID);
+      else
+        HoldStaminaGuide(false);
     });
   }
   ShowAnswer();

@@ -65,7 +65,12 @@ void M2Room2Panel::Open() {
   PanelOpenChatBase::Open();
   ShowTipRedIcon();
   case_beats::Level(4);
-  if (GameDataManager::GetWatchChatData("S60140") && m_BackBtn) m_BackBtn->SetActive(true);
+  // Once the room has handed over, its way out stays: after a restart the
+  // hand-over that showed the button does not run again.
+  const bool handedOver =
+      GameDataManager::GetGuideData("Guide_1st", GameDataManager::Instance().isCaseBackGame);
+  if ((GameDataManager::GetWatchChatData("S60140") || handedOver) && m_BackBtn)
+    m_BackBtn->SetActive(true);
   if (GameDataManager::GetWatchChatData("S6011")) case_beats::Music(SoundName::dierole_s, true);
 }
 

@@ -339,6 +339,11 @@ TEST_F(DetectiveRoomTest, TheFirstRunLeadsFromThePhoneToTheMapToCase1) {
   Enter(0);
   EXPECT_TRUE(Hub()->IsRingBell);
   Seconds(0.6);
+  // The phone rings; its words first, then the spot on it.
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6000");
+  TapToEnd();
+  Frames(2);
   ASSERT_TRUE(SpotShown());
   EXPECT_EQ(Guide::Instance()->m_GuideName, "OpenPhoneBtn");
   EXPECT_TRUE(Shown("PhoneBtn"));
@@ -350,6 +355,10 @@ TEST_F(DetectiveRoomTest, TheFirstRunLeadsFromThePhoneToTheMapToCase1) {
   Frames(2);
   EXPECT_FALSE(Hub()->IsRingBell);
   EXPECT_FALSE(Shown("RingBell"));
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6001");
+  TapToEnd();
+  Frames(2);
   ASSERT_TRUE(SpotShown());
   EXPECT_EQ(Guide::Instance()->m_GuideName, "guide1");
   EXPECT_TRUE(Shown("Phone")) << "the phone is put down";
@@ -357,6 +366,10 @@ TEST_F(DetectiveRoomTest, TheFirstRunLeadsFromThePhoneToTheMapToCase1) {
   TapSpot();  // reaches the map button
   Frames(2);
   EXPECT_TRUE(Shown("MapImage"));
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6002");
+  TapToEnd();
+  Frames(2);
   ASSERT_TRUE(SpotShown());
   EXPECT_EQ(Guide::Instance()->m_GuideName, "guide2");
   const engine::Vector2 first = CentreOf("MapImage/MapSelButton1");

@@ -167,5 +167,21 @@ TEST_F(Case1RoomsTest, LeavingTheReceiptCloseUpExplainsItOnlyOnceItIsHeld) {
   EXPECT_FALSE(ChatOpen()) << "said once";
 }
 
+TEST_F(Case1RoomsTest, TheStoreroomKeepsItsWayOutAfterTheHandOverWhenEnteredAgain) {
+  for (const char* id : {"S6011", "S60140"}) Paragraph(id, {"C5001_2"});
+  GameDataManager::SaveWatchChatData("S6011");
+  auto* back = root->FindChild("RoomPanel_2st/Btn_Back");
+  room->Open();
+  Frames(1);
+  EXPECT_FALSE(back->activeSelf()) << "no way out before the room is searched";
+  room->Close();
+  back->SetActive(false);
+  // As after a restart: the hand-over happened in an earlier run.
+  GameDataManager::SaveGuideData("Guide_1st");
+  room->Open();
+  Frames(1);
+  EXPECT_TRUE(back->activeSelf());
+}
+
 }  // namespace
 }  // namespace investigation_testing

@@ -227,6 +227,15 @@ std::vector<std::string> CheckContent(const std::string& folder) {
         122, 123, 124, 125, 126, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 218, 219})
     c.Known("interface", texts, std::to_string(id));
   c.Known("first case", paragraphs, "S5001");
+  // What the room's first visit and case 1 play, start to close: an unknown
+  // paragraph would never be marked watched and its gate would stay shut.
+  for (const char* id :
+       {"S6000", "S6001",  "S6002",  "S6003",  "S6004",  "S6005",  "S6009",  "S6010",  "S6011",
+        "S6018", "S6020",  "S6022",  "S6023",  "S6024",  "S6026",  "S6030",  "S6040",  "S6044",
+        "S6045", "S60140", "S6107",  "S6108",  "S6109",  "S6110",  "S6111",  "S6112",  "S6113",
+        "S6114", "S6153",  "SA1001", "SA1002", "SA1003", "SA1004", "SA1006", "SA1007", "SA1008"})
+    c.Known("first case", paragraphs, id);
+  c.Known("first case", guesses, "G1003");
   c.Known("first case", guesses, "G1001");
   c.Known("first case", guesses, "G1002");
   // The reasons case 1's opening paragraph grants.
