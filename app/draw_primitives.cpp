@@ -51,7 +51,17 @@ void Pieces(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color c
                      static_cast<int>(indices.size()));
 }
 
-void Geometry(SDL_Renderer* r, const Quad& quad, SDL_Texture* texture, SDL_Color color, UvRect uv) {
+void Geometry(SDL_Renderer* r, Quad quad, SDL_Texture* texture, SDL_Color color, UvRect uv) {
+  // A mirrored quad (a portrait turned round) winds its triangles the other
+  // way, and the software renderer then leaves a line of pixels unfilled
+  // where they meet. The same picture, walked from its other side, winds as
+  // usual.
+  const float winding = (quad[3].x - quad[0].x) * (quad[1].y - quad[0].y) -
+                        (quad[3].y - quad[0].y) * (quad[1].x - quad[0].x);
+  if (winding > 0) {
+    quad = Quad{quad[3], quad[2], quad[1], quad[0]};
+    std::swap(uv.u0, uv.u1);
+  }
   int tw = 0, th = 0;
   if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0) {
     float across = std::max({Length(quad[0], quad[3]), Length(quad[1], quad[2]),

@@ -369,4 +369,25 @@ TEST_F(CanvasRenderTest, AScreenSizedPictureDrawsWholeAndWithoutSeams) {
   ExpectColour(*px, 0, 360, {0, 0, 0, 255}, "left of it");
 }
 
+TEST_F(CanvasRenderTest, AMirroredPictureDrawsWithoutASeamWhereItsPiecesMeet) {
+  // A portrait turned to face the other way: negative x scale.
+  const int w = 360, h = 260;
+  std::vector<uint32_t> pixels(w * h, 0xD9A27AFFu);
+  auto sprite = engine::Sprite::Make("portrait", {w, h});
+  sprite->png = app::EncodePng(w, h, pixels);
+  GameObject* o = Box("Face", canvas_, 389.6f, 20, 300, 200);
+  Paint(o, Color(1, 1, 1))->set_sprite(sprite);
+  o->transform()->set_localScale({-1.127f, 1.127f, 1});
+  auto px = Render();
+  const Rgba face{0xD9, 0xA2, 0x7A, 255};
+  int off = 0;
+  for (int y = 60; y < 240; ++y)
+    for (int x = 60; x < 380; ++x) {
+      Rgba c = Split(px.At(x, y));
+      if (std::abs(c.r - face.r) > 3 || std::abs(c.g - face.g) > 3 || std::abs(c.b - face.b) > 3)
+        ++off;
+    }
+  EXPECT_EQ(off, 0) << "pixels off the picture's colour";
+}
+
 }  // namespace
