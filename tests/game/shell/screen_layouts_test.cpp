@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -248,6 +249,53 @@ TEST_F(CaseLayoutsOnScreensTest, NoPictureOfAPanelCoversItsWords) {
       }
     }
   });
+}
+
+// The ids of one field in every row of the named tables of content/gamedatas
+// (a text, or a list of texts).
+std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, const char* field) {
+  std::set<std::string> ids;
+  for (const char* table : tables) {
+    const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
+    auto doc = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+    EXPECT_TRUE(doc.is_object()) << file;
+    if (!doc.is_object()) continue;
+    for (const auto& [name, rows] : doc.items()) {
+      if (!rows.is_array()) continue;
+      for (const auto& row : rows) {
+        if (!row.is_object() || !row.contains(field)) continue;
+        const auto& v = row[field];
+        if (v.is_string() && !v.get<std::string>().empty()) ids.insert(v.get<std::string>());
+        if (v.is_array())
+          for (const auto& id : v)
+            if (id.is_string() && !id.get<std::string>().empty()) ids.insert(id.get<std::string>());
+      }
+    }
+  }
+  return ids;
+}
+
+// The people of the cases are pictures: each suspect the tables name has a
+// drawn head (suspect list, replay card, unlock pop-up) and a drawn portrait
+// (accusation), and each speaker of a dialogue has its portrait layout.
+TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
+  std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
+  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
+    suspects.insert(id);
+  for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
+  // Case 1's butler and maid at least.
+  ASSERT_GE(suspects.size(), 2u);
+  auto drawn = [](const std::string& name) {
+    auto sprite = AssetBundleManager::Instance().LoadAsset<engine::Sprite>("commtex", name);
+    return sprite && !sprite->png.empty();
+  };
+  for (const auto& id : suspects) {
+    EXPECT_TRUE(drawn(id + "Head")) << id << " has no drawn head";
+    EXPECT_TRUE(drawn(id)) << id << " has no drawn portrait";
+  }
+  const auto speakers = IdsInTables({"ChatsText", "ChatsText2", "ChatsText3"}, "RoleID");
+  ASSERT_FALSE(speakers.empty());
+  for (const auto& id : speakers) EXPECT_NE(LoadLayout("prefabs", id), nullptr) << id << " speaks";
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {
