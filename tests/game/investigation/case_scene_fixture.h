@@ -18,8 +18,10 @@ namespace investigation_testing {
 class CaseSceneTest : public ChatTest {
  protected:
   // Builds the layout text into the mission panel in place of the scene
-  // built before, and opens it as a case opens.
-  void BuildScene(const std::string& text, const std::string& name) {
+  // built before, and opens it as a case opens. With `assets` the layout's
+  // sprites come from the game's bundles.
+  void BuildScene(const std::string& text, const std::string& name,
+                  const engine::LayoutAssets* assets = nullptr) {
     std::string error;
     layout = engine::Layout::Parse(text, name, &error);
     ASSERT_NE(layout, nullptr) << error;
@@ -27,7 +29,7 @@ class CaseSceneTest : public ChatTest {
     root = nullptr;
     MissionManagerEx::Instance().ClearAll();
     engine::LayoutInstance instance =
-        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
+        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject(), assets);
     ASSERT_TRUE(instance) << instance.error;
     root = instance.root;
     MissionManagerEx::Instance().OpenMission();

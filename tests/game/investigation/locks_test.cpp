@@ -128,7 +128,7 @@ TEST_F(LockTest, StripsRollAndOpenWhenTheLastRollEnds) {
   Build();
   auto strip = [this](int i) {
     return Lock("Strips")
-        ->FindChild("S" + std::to_string(i))
+        ->FindChild("W" + std::to_string(i) + "/S" + std::to_string(i))
         ->GetComponent<engine::RectTransform>();
   };
   Trigger("Strips", 0);
@@ -156,9 +156,12 @@ TEST_F(LockTest, QuickTapsLeaveTheStripAtItsDigit) {
   for (int i = 0; i < 13; ++i) Trigger("Strips", 1);  // once round and on to 3
   Seconds(0.3);
   EXPECT_EQ(strips->m_MyKey[1], 3);
-  EXPECT_FLOAT_EQ(
-      Lock("Strips")->FindChild("S1")->GetComponent<engine::RectTransform>()->anchoredPosition().y,
-      120);
+  EXPECT_FLOAT_EQ(Lock("Strips")
+                      ->FindChild("W1/S1")
+                      ->GetComponent<engine::RectTransform>()
+                      ->anchoredPosition()
+                      .y,
+                  120);
 }
 
 TEST_F(LockTest, TheClueStripGivesItsClueAtOnceAndOpensWithoutADialogue) {
@@ -329,9 +332,12 @@ TEST_F(LockTest, ALockSolvedAtLoadIsShownSolvedWithNoTriggerWired) {
   }
   EXPECT_EQ(Get<LockTextSprClick>("Keypad")->Entry(), "1234");
   EXPECT_EQ(Lock("Wheels")->FindChild("D2")->GetComponent<engine::Text>()->text(), "2");
-  EXPECT_FLOAT_EQ(
-      Lock("Strips")->FindChild("S1")->GetComponent<engine::RectTransform>()->anchoredPosition().y,
-      80);
+  EXPECT_FLOAT_EQ(Lock("Strips")
+                      ->FindChild("W1/S1")
+                      ->GetComponent<engine::RectTransform>()
+                      ->anchoredPosition()
+                      .y,
+                  80);
   EXPECT_FLOAT_EQ(Lock("Dial")->FindChild("T0")->transform()->rotationZ(), 90);
   EXPECT_FLOAT_EQ(Lock("Tiles")
                       ->FindChild("Tile0")

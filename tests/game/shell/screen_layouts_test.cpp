@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
 
+#include "engine/application.h"
 #include "engine/file_io.h"
 #include "engine/image.h"
 #include "engine/layout.h"
@@ -137,22 +139,72 @@ std::vector<std::pair<std::string, engine::Rect>> HudRects(Window_Common* hud) {
   return out;
 }
 
-TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
+// The screens the game meets: a phone of the design's shape, a wide phone
+// (height matched, sides grown) and a pad (width matched, top and bottom grown).
+struct ScreenShape {
+  int width, height;
+};
+constexpr ScreenShape kScreenShapes[] = {{1280, 720}, {2340, 1080}, {2048, 1536}};
+
+// Where a text's words stand: its lines' box placed in its rect by its
+// alignment (a title stretched over the panel writes in its middle only).
+engine::Rect WordsRect(engine::Text* text) {
+  engine::RectTransform* rt = engine::RectTransform::Of(text->gameObject());
+  const engine::Rect world = rt->WorldRect();
+  const engine::Rect local = rt->rect();
+  const float sx = local.width > 0 ? world.width / local.width : 1;
+  const float sy = local.height > 0 ? world.height / local.height : 1;
+  const float w = std::min(world.width, text->preferredWidth() * sx);
+  const float h = std::min(world.height, text->preferredHeight() * sy);
+  const int a = static_cast<int>(text->alignment);
+  // Columns left, centre, right; rows upper, middle, lower (y grows upwards).
+  const float x = world.x + (world.width - w) * (a % 3) * 0.5f;
+  const float y = world.y + (world.height - h) * (2 - a / 3) * 0.5f;
+  return engine::Rect(x, y, w, h);
+}
+
+bool IsWithin(engine::GameObject* o, engine::GameObject* ancestor) {
+  for (engine::Transform* t = o->transform(); t; t = t->parent())
+    if (t->gameObject() == ancestor) return true;
+  return false;
+}
+
+class CaseLayoutsOnScreensTest : public ScreenLayoutsTest {
+ protected:
+  // Every case layout, built into the case layer on every screen shape.
+  void ForEachCaseLayout(const std::function<void(engine::GameObject* root)>& check) {
+    int cases = 0;
+    for (const ScreenShape& screen : kScreenShapes) {
+      SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+      engine::Application::Facts().screenWidth = screen.width;
+      engine::Application::Facts().screenHeight = screen.height;
+      root().FitCanvas();
+      engine::Transform::Touch();
+      Frames(1);
+      for (const auto& [bundle, name] : BundleLayouts()) {
+        if (bundle.rfind("mission", 0) != 0) continue;
+        SCOPED_TRACE(name);
+        ++cases;
+        AssetBundleManager::Instance().LoadAssetBundle(bundle);
+        auto layout = LoadLayout(bundle, name);
+        ASSERT_NE(layout, nullptr);
+        engine::LayoutInstance instance = layout->Instantiate(
+            UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
+        ASSERT_TRUE(instance) << instance.error;
+        check(instance.root);
+        engine::DestroyImmediate(instance.root);
+      }
+    }
+    EXPECT_GE(cases, 1);
+  }
+};
+
+TEST_F(CaseLayoutsOnScreensTest, NothingACaseShowsSitsUnderTheHud) {
   EnterCase1();
   Window_Common* hud = Window_Common::OpenWindow();
   ASSERT_NE(hud, nullptr);
   Frames(1);
-  int cases = 0;
-  for (const auto& [bundle, name] : BundleLayouts()) {
-    if (bundle.rfind("mission", 0) != 0) continue;
-    SCOPED_TRACE(name);
-    ++cases;
-    AssetBundleManager::Instance().LoadAssetBundle(bundle);
-    auto layout = LoadLayout(bundle, name);
-    ASSERT_NE(layout, nullptr);
-    engine::LayoutInstance instance = layout->Instantiate(
-        UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
-    ASSERT_TRUE(instance) << instance.error;
+  ForEachCaseLayout([&](engine::GameObject* layoutRoot) {
     // The bars folded (the zipper shows) and unfolded (the buttons show).
     for (bool unfolded : {false, true}) {
       hud->m_ZipperTrans->set_anchoredPosition(
@@ -163,7 +215,7 @@ TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
            unfolded ? Window_Common::kButtonsShown : Window_Common::kButtonsHidden});
       auto bars = HudRects(hud);
       ASSERT_FALSE(bars.empty());
-      for (engine::GameObject* o : ReadableObjects(instance.root)) {
+      for (engine::GameObject* o : ReadableObjects(layoutRoot)) {
         // A room's own picture fills the screen behind the HUD by design.
         if (IsScenePicture(o)) continue;
         engine::Rect r = engine::RectTransform::Of(o)->WorldRect();
@@ -172,9 +224,78 @@ TEST_F(ScreenLayoutsTest, NothingACaseShowsSitsUnderTheHud) {
               << o->name() << " lies under the HUD's " << part << (unfolded ? " (unfolded)" : "");
       }
     }
-    engine::DestroyImmediate(instance.root);
+  });
+}
+
+// A panel's words (a case title, a label) stay readable: no picture of the
+// same panel, such as a stage marker, lies over them, unless it carries them.
+TEST_F(CaseLayoutsOnScreensTest, NoPictureOfAPanelCoversItsWords) {
+  ForEachCaseLayout([&](engine::GameObject* layoutRoot) {
+    for (int i = 0; i < layoutRoot->transform()->childCount(); ++i) {
+      engine::GameObject* panel = layoutRoot->transform()->GetChild(i)->gameObject();
+      auto readable = ReadableObjects(panel);
+      for (engine::GameObject* words : readable) {
+        auto* text = words->GetComponent<engine::Text>();
+        if (!text || text->text().empty()) continue;
+        const engine::Rect inked = WordsRect(text);
+        for (engine::GameObject* o : readable) {
+          if (o == words || IsScenePicture(o) || IsWithin(o, words) || IsWithin(words, o)) continue;
+          auto* image = o->GetComponent<engine::Image>();
+          if (!image || !image->sprite()) continue;
+          EXPECT_FALSE(engine::RectTransform::Of(o)->WorldRect().Overlaps(inked))
+              << panel->name() << ": " << o->name() << " covers the words of " << words->name()
+              << " (\"" << text->text() << "\")";
+        }
+      }
+    }
+  });
+}
+
+// The ids of one field in every row of the named tables of content/gamedatas
+// (a text, or a list of texts).
+std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, const char* field) {
+  std::set<std::string> ids;
+  for (const char* table : tables) {
+    const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
+    auto doc = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+    EXPECT_TRUE(doc.is_object()) << file;
+    if (!doc.is_object()) continue;
+    for (const auto& [name, rows] : doc.items()) {
+      if (!rows.is_array()) continue;
+      for (const auto& row : rows) {
+        if (!row.is_object() || !row.contains(field)) continue;
+        const auto& v = row[field];
+        if (v.is_string() && !v.get<std::string>().empty()) ids.insert(v.get<std::string>());
+        if (v.is_array())
+          for (const auto& id : v)
+            if (id.is_string() && !id.get<std::string>().empty()) ids.insert(id.get<std::string>());
+      }
+    }
   }
-  EXPECT_GE(cases, 1);
+  return ids;
+}
+
+// The people of the cases are pictures: each suspect the tables name has a
+// drawn head (suspect list, replay card, unlock pop-up) and a drawn portrait
+// (accusation), and each speaker of a dialogue has its portrait layout.
+TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
+  std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
+  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
+    suspects.insert(id);
+  for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
+  // Case 1's butler and maid at least.
+  ASSERT_GE(suspects.size(), 2u);
+  auto drawn = [](const std::string& name) {
+    auto sprite = AssetBundleManager::Instance().LoadAsset<engine::Sprite>("commtex", name);
+    return sprite && !sprite->png.empty();
+  };
+  for (const auto& id : suspects) {
+    EXPECT_TRUE(drawn(id + "Head")) << id << " has no drawn head";
+    EXPECT_TRUE(drawn(id)) << id << " has no drawn portrait";
+  }
+  const auto speakers = IdsInTables({"ChatsText", "ChatsText2", "ChatsText3"}, "RoleID");
+  ASSERT_FALSE(speakers.empty());
+  for (const auto& id : speakers) EXPECT_NE(LoadLayout("prefabs", id), nullptr) << id << " speaks";
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {
