@@ -15,7 +15,7 @@ source "$here/../../shell/e2e/standin.sh"
 fail() { echo "case1_crash: $*" >&2; exit 1; }
 story=$here/case1_story.txt
 kills=30
-jobs=${CASE1_CRASH_JOBS:-6}
+parallel=${CASE1_CRASH_JOBS:-6}
 seed=${3:-${CASE1_CRASH_SEED:-$(( $(date +%s%N) % 1000000007 ))}}
 echo "case1_crash: seed $seed (replay with CASE1_CRASH_SEED=$seed)"
 
@@ -154,7 +154,8 @@ crash_once() {
   fi
   read_saves data >after || { echo "fail frame $frame: after the boot, $(tail -1 after)" >verdict; return; }
   if lost=$(kept_at_boot <before | sort | comm -23 - <(sort after)) && [ -n "$lost" ]; then
-    echo "fail frame $frame: the boot lost what the saves held:" $lost >verdict; return
+    echo "fail frame $frame: the boot lost what the saves held: $(tr '\n' ' ' <<<"$lost")" >verdict
+    return
   fi
   echo "ok frame $frame: $(kept_at_boot <before | wc -l) saved items kept" >verdict
 }
@@ -162,7 +163,7 @@ crash_once() {
 running=() still=()
 for ((i = 0; i < kills; i++)); do
   mkdir "kill-$i"
-  if [ "${#running[@]}" -ge "$jobs" ]; then
+  if [ "${#running[@]}" -ge "$parallel" ]; then
     wait -n "${running[@]}"
     for pid in "${running[@]}"; do kill -0 "$pid" 2>/dev/null && still+=("$pid"); done
     running=("${still[@]}") still=()
