@@ -1,17 +1,19 @@
 # Shared by the benchmarks of whole runs: one headless scripted run of the
 # program against the stand-in services, under /usr/bin/time -v. Source it
 # from the repository's root.
-#   measure_headless_run BUILD_DIR SCRIPT
+#   measure_headless_run BUILD_DIR SCRIPT...   (the scripts played as one)
 # sets peak_kb (maximum resident set, kB), wall_seconds and time_report (the
 # two lines as /usr/bin/time prints them); fails with the run's errors shown.
 source tests/game/shell/e2e/standin.sh
 
 measure_headless_run() {
   local build=$1 script detective err h m s
-  script=$(realpath "$2")
+  shift
   detective=$(realpath "$build/app/detective")
   work=$(mktemp -d)
   trap 'stop_standin; rm -rf "$work"' EXIT
+  script=$work/script.txt
+  cat "$@" >"$script"
   start_standin "$build/tools/standin-services/standin-services" "$work/standin.log" || return 1
   err=$work/run.err
   (cd "$work" && /usr/bin/time -v "$detective" --headless --data "$work/data" \

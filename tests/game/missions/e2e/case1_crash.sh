@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Case 1's story script killed with SIGKILL at 30 frames picked at random
+# Case 1's story killed with SIGKILL at 30 frames picked at random
 # across the whole run, one in each thirtieth of it. After each kill every
 # save in the data folder still loads, the game boots again on the folder to
 # where the saves say (the intro or the detective room), and nothing the
@@ -13,13 +13,17 @@ detective=$(realpath "$1")
 standin=$(realpath "$2")
 source "$here/../../shell/e2e/standin.sh"
 fail() { echo "case1_crash: $*" >&2; exit 1; }
-story=$here/case1_story.txt
 kills=30
 parallel=${CASE1_CRASH_JOBS:-6}
 seed=${3:-${CASE1_CRASH_SEED:-$(( $(date +%s%N) % 1000000007 ))}}
 echo "case1_crash: seed $seed (replay with CASE1_CRASH_SEED=$seed)"
 
 begin_with_standin "$standin"
+# The story as case1_story.sh plays it whole: its first half, then the rest
+# of the case where there is one.
+story=$work/story.txt
+cat "$here/case1_story.txt" >"$story"
+[ ! -f "$here/case1_story_end.txt" ] || cat "$here/case1_story_end.txt" >>"$story"
 common=(--headless --services "http://$http_addr" --ntp-host "$ntp_addr")
 
 # The whole script once, for the number of frames it takes.
