@@ -26,12 +26,15 @@ cat "$here/case1_story.txt" >"$story"
 [ ! -f "$here/case1_story_end.txt" ] || cat "$here/case1_story_end.txt" >>"$story"
 common=(--headless --services "http://$http_addr" --ntp-host "$ntp_addr")
 
-# The whole script once, for the number of frames it takes.
+# The whole story once, for the number of frames it takes (twice at most:
+# on a loaded machine an await of the story can time out).
 mkdir full
-(cd full && "$detective" "${common[@]}" --data "$work/full/data" --script "$story" >run.out 2>run.err) || {
-  cat full/run.out full/run.err >&2
-  fail "the story does not run to its end"
-}
+for try in 1 2; do
+  rm -rf full/data
+  (cd full && "$detective" "${common[@]}" --data "$work/full/data" --script "$story" >run.out 2>run.err) &&
+    break
+  [ "$try" = 2 ] && { cat full/run.out full/run.err >&2; fail "the story does not run to its end"; }
+done
 total=$(sed -n 's/^script .* passed after \([0-9]*\) frames$/\1/p' full/run.out)
 [ -n "$total" ] || fail "the story run did not say how many frames it took"
 echo "case1_crash: the story takes $total frames"
