@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 #include "app/canvas_hooks.h"
 #include "app/script.h"
@@ -22,6 +23,19 @@ void OnInterrupt(int) {
   g_interrupted = 1;
 }
 
+// The crash tests' kill: the process dies on the spot once the frame has been
+// stepped, nothing flushed or closed, as when the phone's system kills the
+// game.
+void KillAfterFrame(ScriptHooks& hooks, long frame) {
+  hooks.step = [inner = std::move(hooks.step), frame, stepped = 0L](double dt) mutable {
+    if (inner)
+      inner(dt);
+    else
+      engine::Runtime::Get().Step(dt);
+    if (++stepped == frame) std::raise(SIGKILL);
+  };
+}
+
 int RunScript(const ProgramOptions& options) {
   auto source = engine::ReadFile(options.script);
   if (!source) {
@@ -34,7 +48,9 @@ int RunScript(const ProgramOptions& options) {
                  script.error->message.c_str());
     return 1;
   }
-  ScriptDriver driver(MakeCanvasHooks(), std::cout);
+  ScriptHooks hooks = MakeCanvasHooks();
+  if (options.kill_at_frame) KillAfterFrame(hooks, *options.kill_at_frame);
+  ScriptDriver driver(std::move(hooks), std::cout);
   driver.SetFrameLimit(options.frames);
   ScriptResult result = driver.Run(script);
   std::cout.flush();

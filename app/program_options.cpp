@@ -124,15 +124,24 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   cli.add_option("--mail-host", g.hosts.mail, "Mail server for feedback")->type_name("HOST[:PORT]");
 
   cli.add_flag("--headless", g.headless, "Run without a window");
-  cli.add_option("--script", o.script, "Drive a headless run with the commands in FILE")
-      ->type_name("FILE")
-      ->check(CLI::ExistingFile.description(""));
+  auto* script_opt =
+      cli.add_option("--script", o.script, "Drive a headless run with the commands in FILE")
+          ->type_name("FILE")
+          ->check(CLI::ExistingFile.description(""));
   long frames = 0;
   auto* frames_opt = cli.add_option("--frames", frames,
                                     "Without a script: stop after N frames. With one: fail the "
                                     "run if the script steps more than N frames")
                          ->type_name("N")
                          ->check(CLI::Range(0L, 100000000L).description(""));
+  long kill_at = 0;
+  auto* kill_opt =
+      cli.add_option("--kill-at-frame", kill_at,
+                     "With a script: kill the program with SIGKILL right after frame N, "
+                     "with nothing saved or closed (for crash tests)")
+          ->type_name("N")
+          ->check(CLI::Range(1L, 100000000L).description(""))
+          ->needs(script_opt);
   cli.add_option("--seed", g.seed, "Seed of the game's random numbers")->type_name("N");
   cli.add_option("--font", o.font, "Font file for texts (default: a CJK font of the system)")
       ->type_name("FILE");
@@ -153,6 +162,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   }
   ParseScreenSize(screen, g.screen_width, g.screen_height);
   if (*frames_opt) o.frames = frames;
+  if (*kill_opt) o.kill_at_frame = kill_at;
   if (!services.empty()) {
     while (!services.empty() && services.back() == '/') services.pop_back();
     // Explicit hosts win over the shared stand-in. NTP and mail speak their

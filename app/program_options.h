@@ -10,11 +10,12 @@ namespace app {
 
 struct ProgramOptions {
   GameOptions game;
-  std::string script;          // --script FILE
-  std::optional<long> frames;  // --frames N
-  std::string font;            // --font FILE
+  std::string script;                 // --script FILE
+  std::optional<long> frames;         // --frames N
+  std::optional<long> kill_at_frame;  // --kill-at-frame N: SIGKILL after frame N (crash tests)
+  std::string font;                   // --font FILE
   bool mute = false;
-  bool demo = false;           // --demo: the runtime's demo layout, not the game
+  bool demo = false;  // --demo: the runtime's demo layout, not the game
 };
 
 struct CommandLineResult {

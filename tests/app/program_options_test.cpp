@@ -77,6 +77,14 @@ TEST(ProgramOptions, AScriptMakesTheRunHeadless) {
   EXPECT_EQ(r.options.script, script);
 }
 
+TEST(ProgramOptions, AKillFrameGoesWithAScript) {
+  std::string script = std::string(ZK_SOURCE_DIR) + "/tests/app/scripts/demo.txt";
+  auto r = Parse({"--script", script, "--kill-at-frame", "120"});
+  ASSERT_FALSE(r.exit_code) << r.error;
+  EXPECT_EQ(r.options.kill_at_frame, 120);
+  EXPECT_FALSE(Parse({"--script", script}).options.kill_at_frame);
+}
+
 TEST(ProgramOptions, HelpAndVersionExitAtOnceWithSuccess) {
   auto help = Parse({"--help"});
   ASSERT_TRUE(help.exit_code);
@@ -122,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{{"--frames", "-1"}, "--frames"},
                       BadCommandLine{{"--frames", "ten"}, "--frames"},
                       BadCommandLine{{"--script", "/no/such/script.txt"}, "does not exist"},
+                      BadCommandLine{{"--kill-at-frame", "5"}, "requires --script"},
+                      BadCommandLine{{"--kill-at-frame", "0", "--script",
+                                      ZK_SOURCE_DIR "/tests/app/scripts/demo.txt"},
+                                     "--kill-at-frame"},
                       BadCommandLine{{"--speed", "2"}, "--speed"},
                       BadCommandLine{{"stray"}, "stray"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
