@@ -8,8 +8,7 @@ source bench/headless_run.sh
 goal_seconds=15
 goal_mb=100
 # The story as its end-to-end test plays it: the first half, then the rest.
-story=(tests/game/missions/e2e/case1_story.txt)
-[ ! -f tests/game/missions/e2e/case1_story_end.txt ] || story+=(tests/game/missions/e2e/case1_story_end.txt)
+story=(tests/game/missions/e2e/case1_story.txt tests/game/missions/e2e/case1_story_end.txt)
 measure_headless_run "${1:-build}" "${story[@]}"
 peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
 echo "case 1 run: wall time $wall_seconds s (goal at most $goal_seconds s)"

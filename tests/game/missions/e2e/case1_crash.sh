@@ -19,11 +19,9 @@ seed=${3:-${CASE1_CRASH_SEED:-$(( $(date +%s%N) % 1000000007 ))}}
 echo "case1_crash: seed $seed (replay with CASE1_CRASH_SEED=$seed)"
 
 begin_with_standin "$standin"
-# The story as case1_story.sh plays it whole: its first half, then the rest
-# of the case where there is one.
+# The story as case1_story.sh plays it whole: its first half, then the rest.
 story=$work/story.txt
-cat "$here/case1_story.txt" >"$story"
-[ ! -f "$here/case1_story_end.txt" ] || cat "$here/case1_story_end.txt" >>"$story"
+cat "$here/case1_story.txt" "$here/case1_story_end.txt" >"$story"
 common=(--headless --services "http://$http_addr" --ntp-host "$ntp_addr")
 
 # The whole story once, for the number of frames it takes (twice at most:
