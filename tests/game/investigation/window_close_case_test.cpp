@@ -3,6 +3,7 @@
 #include "game/investigation/window_close_case.h"
 
 #include "accusation_fixture.h"
+#include "engine/image.h"
 #include "game/investigation/choose_role.h"
 #include "game/investigation/close_case_anims.h"
 #include "game/investigation/close_case_items.h"
@@ -100,7 +101,12 @@ TEST_F(CloseCaseWindowTest, TheRealCloseOfCaseOneSkipsTheTeachingFlowsAndShowsTh
   ASSERT_NE(Start(), nullptr);
   EXPECT_TRUE(Shown("ExitBtn"));
   EXPECT_EQ(Win()->m_NowFlow->FlowID, "F2001");
+  // No portrait yet while the flow's words play: no blank box where it goes.
+  ASSERT_FALSE(Win()->m_AskRoleImage.empty());
+  engine::Image* portrait = Win()->m_AskRoleImage[0].get();
+  EXPECT_EQ(portrait->color().a, 0);
   ToAnswer();
+  EXPECT_EQ(portrait->color().a, 1) << "the questioned suspect shows with the question";
   int shown = 0;
   for (auto& item : Win()->m_WCCItems) shown += item->gameObject()->activeSelf() ? 1 : 0;
   EXPECT_EQ(shown, 3) << "one button per verified guess";
