@@ -125,9 +125,13 @@ TEST_F(CosTimeTest, OfAZeroAndAPositiveAnswerThePositiveWins) {
 
 TEST_F(CosTimeTest, ALateFirstAnswerRestartsTheRoundOnce) {
   http_.SetTime(1700000000);
+  // The first answer is held a moment, so the frames that wait for the
+  // request cannot also read its answer before the clock has moved on.
+  http_.SetStallSeconds(0.3);
+  http_.SetMode("/time_json.php", standin::Mode::Stall);
   auto t = Start("ap-chengdu");
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/time_json.php") == 1; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
   // The second round's answer takes a while.
   http_.SetStallSeconds(0.5);
   http_.SetMode("/time_json.php", standin::Mode::Stall);
