@@ -149,15 +149,18 @@ std::optional<std::string> ScriptDriver::Wait(double seconds) {
   return std::nullopt;
 }
 
+std::optional<std::string> ScriptDriver::OffScreen(engine::Vector2f point) const {
+  if (!hooks_.screen_size) return std::nullopt;
+  auto size = hooks_.screen_size();
+  if (point.x < size.x && point.y < size.y) return std::nullopt;
+  return "point " + std::to_string(static_cast<int>(point.x)) + "," +
+         std::to_string(static_cast<int>(point.y)) + " is outside the " +
+         std::to_string(static_cast<int>(size.x)) + "x" + std::to_string(static_cast<int>(size.y)) +
+         " screen";
+}
+
 std::optional<std::string> ScriptDriver::TapAt(engine::Vector2f point) {
-  if (hooks_.screen_size) {
-    auto size = hooks_.screen_size();
-    if (point.x >= size.x || point.y >= size.y)
-      return "point " + std::to_string(static_cast<int>(point.x)) + "," +
-             std::to_string(static_cast<int>(point.y)) + " is outside the " +
-             std::to_string(static_cast<int>(size.x)) + "x" +
-             std::to_string(static_cast<int>(size.y)) + " screen";
-  }
+  if (auto error = OffScreen(point)) return error;
   // Down in one frame, up in the next: the event system sees a press and a
   // release, as from a finger.
   hooks_.pointer(point, true);
@@ -167,11 +170,8 @@ std::optional<std::string> ScriptDriver::TapAt(engine::Vector2f point) {
 }
 
 std::optional<std::string> ScriptDriver::Drag(engine::Vector2f from, engine::Vector2f to) {
-  if (hooks_.screen_size) {
-    auto size = hooks_.screen_size();
-    for (auto p : {from, to})
-      if (p.x >= size.x || p.y >= size.y) return std::string("drag goes outside the screen");
-  }
+  for (auto p : {from, to})
+    if (auto error = OffScreen(p)) return error;
   // A finger's swipe: down, a few frames of movement, a rest, then up where
   // it stopped, so scroll views see a drag and no click, and the list stays
   // where the finger left it instead of flying on.

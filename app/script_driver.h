@@ -61,6 +61,8 @@ class ScriptDriver {
   std::optional<std::string> Step(double dt);
   std::optional<std::string> Frames(long n);
   std::optional<std::string> Wait(double seconds);
+  // Why a point cannot be touched, when it lies off the screen.
+  std::optional<std::string> OffScreen(engine::Vector2f point) const;
   std::optional<std::string> TapAt(engine::Vector2f point);
   std::optional<std::string> Drag(engine::Vector2f from, engine::Vector2f to);
   std::optional<std::string> Tap(const std::string& path);

@@ -189,7 +189,8 @@ TEST_F(ScriptDriverTest, DragHoldsThePointerDownWhileItMovesAndLiftsAtTheEnd) {
 
   auto outside = Run("drag 10 40 10 60");
   EXPECT_FALSE(outside.ok);
-  EXPECT_NE(outside.message.find("outside the screen"), std::string::npos) << outside.message;
+  EXPECT_NE(outside.message.find("10,60 is outside the 100x50 screen"), std::string::npos)
+      << outside.message;
 }
 
 TEST_F(ScriptDriverTest, ScreenshotReportsWhereAndFailures) {

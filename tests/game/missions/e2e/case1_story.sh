@@ -14,7 +14,7 @@ fail() { echo "case1_story: $*" >&2; exit 1; }
 # What the saves hold in the middle: the stages reached and the words heard
 # up to Old Zhao's bedroom.
 check_middle() {
-  local data=$1 flags clues watched
+  local data=$1 flags clues watched guides
   flags=$(decipher_setting "$data/Mission1") || fail "the case's values do not decipher"
   for key in M1_2st M1_1st F1001 CloseCaseOK_1 GetClue1103 GetClue1114 GetClue1127; do
     jq -e --arg k "$key" '.keys | index($k)' <<<"$flags" >/dev/null ||
