@@ -1,7 +1,8 @@
 #include "game/state/game_data_assets.h"
 
 #include "engine/application.h"
-#include "engine/file_io.h"
+#include "engine/debug.h"
+#include "engine/table_fragments.h"
 
 namespace {
 
@@ -30,7 +31,10 @@ std::optional<std::string> GameDataAssets::Load(const std::string& assetName) {
   if (CurrentSource()) return CurrentSource()(assetName);
   if (!IsPlainName(assetName)) return std::nullopt;
   std::string folder = Folder().empty() ? DefaultFolder() : Folder();
-  auto text = engine::ReadFile(folder + "/" + assetName + ".json");
+  // A table's rows may be split over the case folders, as the bundle joins them.
+  std::string why;
+  auto text = engine::table_fragments::Read(folder, assetName, &why);
+  if (!why.empty()) engine::Debug::LogError("GameDataAssets: " + why);
   if (text && text->compare(0, 3, "\xEF\xBB\xBF") == 0) text->erase(0, 3);
   return text;
 }

@@ -14,7 +14,8 @@ class GameDataAssets {
   static std::optional<std::string> Load(const std::string& assetName);
 
   static void SetSource(Source source);
-  // Reads assets from `folder`/<name>.json (names that leave it are refused).
+  // Reads assets from `folder`/<name>.json joined with the <name>.json of its
+  // subfolders (names that leave it are refused).
   static void UseFolder(const std::string& folder);
   // The shipped content folder of the source tree or the program.
   static std::string DefaultFolder();

@@ -10,7 +10,10 @@
 // assets must then have distinct names.
 //
 // A folder may hold "bundle.json": {"dependencies": ["commtex"],
-// "borders": {"frame": [8, 8, 8, 8]}}. Every source file is checked (PNG and
+// "borders": {"frame": [8, 8, 8, 8]}, "joinTables": true}. With "joinTables",
+// JSON files of one name in the folder and its subfolders make one asset,
+// their row lists joined (the data tables keep each case's rows in a folder
+// of its own). Every source file is checked (PNG and
 // WAV headers, sprite descriptors, JSON documents) so a bad file fails the
 // build with its path and the fault.
 //
@@ -40,6 +43,7 @@
 #include "engine/file_io.h"
 #include "engine/png_header.h"
 #include "engine/sprite_loader.h"
+#include "engine/table_fragments.h"
 #include "engine/wav_header.h"
 #include "tools/bundle_builder/svg_rasterizer.h"
 #include "tools/bundle_builder/svg_size.h"
@@ -72,6 +76,7 @@ struct Bundle {
   std::vector<std::string> deps;
   std::vector<SourceAsset> assets;
   std::map<std::string, nlohmann::json> borders;
+  bool joinTables = false;
 };
 
 bool ValidBundleName(const std::string& n) {
@@ -152,6 +157,22 @@ void CheckAsset(const SourceAsset& a) {
   }
 }
 
+bool IsJsonText(const SourceAsset& a) {
+  return a.type == engine::AssetType::TextAsset && a.file.size() > 5 &&
+         a.file.compare(a.file.size() - 5, 5, ".json") == 0;
+}
+
+// The rows of a case's part of a table joined onto the table (files come in
+// path order, so the folder's own file first).
+void JoinTable(SourceAsset& table, const SourceAsset& part) {
+  auto whole = nlohmann::json::parse(table.data, nullptr, false);
+  auto rows = nlohmann::json::parse(part.data, nullptr, false);
+  std::string why;
+  if (!engine::table_fragments::Join(whole, rows, &why)) Fail(part.path + ": " + why);
+  table.data = whole.dump(1);
+  table.path += " + " + part.path;
+}
+
 Bundle ReadBundle(const fs::path& folder, std::vector<bundle_builder::SvgJob>* drawings) {
   Bundle b;
   b.name = folder.filename().string();
@@ -168,6 +189,10 @@ Bundle ReadBundle(const fs::path& folder, std::vector<bundle_builder::SvgJob>* d
         if (!d.is_string()) Fail(settings.string() + ": \"dependencies\" must be a list of names");
         b.deps.push_back(d.get<std::string>());
       }
+    }
+    if (j.contains("joinTables")) {
+      if (!j["joinTables"].is_boolean()) Fail(settings.string() + ": \"joinTables\" must be true or false");
+      b.joinTables = j["joinTables"].get<bool>();
     }
     if (j.contains("borders")) {
       if (!j["borders"].is_object())
@@ -225,6 +250,10 @@ Bundle ReadBundle(const fs::path& folder, std::vector<bundle_builder::SvgJob>* d
     }
     CheckAsset(a);
     auto [it, fresh] = seen.emplace(std::pair{a.name, static_cast<int>(a.type)}, b.assets.size());
+    if (!fresh && b.joinTables && IsJsonText(a) && IsJsonText(b.assets[it->second])) {
+      JoinTable(b.assets[it->second], a);
+      continue;
+    }
     if (!fresh) FailTwice(b.assets[it->second], a, b.name);
     b.assets.push_back(std::move(a));
   }

@@ -14,6 +14,7 @@
 #include "engine/layout.h"
 #include "engine/rect_transform.h"
 #include "engine/sprite.h"
+#include "engine/table_fragments.h"
 #include "engine/text.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/layout_loading.h"
@@ -257,7 +258,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
   std::set<std::string> ids;
   for (const char* table : tables) {
     const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
-    auto doc = nlohmann::json::parse(engine::ReadFile(file).value_or(""), nullptr, false);
+    auto doc = nlohmann::json::parse(
+        engine::table_fragments::Read(std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table,
+                                      nullptr)
+            .value_or(""),
+        nullptr, false);
     EXPECT_TRUE(doc.is_object()) << file;
     if (!doc.is_object()) continue;
     for (const auto& [name, rows] : doc.items()) {

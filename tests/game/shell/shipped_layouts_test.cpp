@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/file_io.h"
+#include "engine/table_fragments.h"
 #include "engine/layout.h"
 
 namespace {
@@ -57,7 +58,10 @@ void CollectTextKeys(const nlohmann::json& j, std::vector<std::string>& out) {
 
 TEST(ShippedLayouts, EveryTextKeyIsInTheTextTable) {
   fs::path table = fs::path(ZK_SOURCE_DIR) / "content" / "gamedatas" / "LanguageText.json";
-  auto doc = nlohmann::json::parse(engine::ReadFile(table.string()).value_or(""), nullptr, false);
+  auto doc = nlohmann::json::parse(
+      engine::table_fragments::Read(table.parent_path().string(), "LanguageText", nullptr)
+          .value_or(""),
+      nullptr, false);
   ASSERT_TRUE(doc.is_object() && doc.contains("LanguageText")) << table;
   std::set<std::string> ids;
   for (auto& row : doc["LanguageText"]) ids.insert(row.value("ID", ""));

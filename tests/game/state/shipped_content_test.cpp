@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/table_fragments.h"
 #include "game/state/case_back_data.h"
 #include "game/state/chat_ids.h"
 #include "game/state/close_case_data.h"
@@ -32,13 +33,14 @@ struct Checker {
   std::vector<std::string> problems;
 
   std::optional<Json> Load(const std::string& name, const std::string& root) {
-    std::ifstream in(folder + "/" + name + ".json");
-    if (!in) {
-      problems.push_back(name + ": missing");
+    std::string why;
+    auto text = engine::table_fragments::Read(folder, name, &why);
+    if (!text) {
+      problems.push_back(name + ": " + (why.empty() ? "missing" : why));
       return std::nullopt;
     }
     try {
-      Json j = Json::parse(in);
+      Json j = Json::parse(*text);
       if (!j.is_object() || !j.contains(root) || !j[root].is_array()) {
         problems.push_back(name + ": no array " + root);
         return std::nullopt;
@@ -262,7 +264,7 @@ TEST_F(ShippedContentTest, EveryTableIsSound) {
   EXPECT_TRUE(problems.empty()) << Join(problems);
   size_t tables = 0;
   for (auto& e : std::filesystem::directory_iterator(state_testing::ShippedContent()))
-    tables += e.path().extension() == ".json";
+    tables += e.path().extension() == ".json" && e.path().filename() != "bundle.json";
   EXPECT_EQ(tables, 22u);
 }
 

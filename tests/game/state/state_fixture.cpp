@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/file_io.h"
+#include "engine/table_fragments.h"
 
 namespace state_testing {
 
@@ -17,10 +18,12 @@ void StateTest::PutFile(const std::string& name, const std::string& bytes) const
 
 std::string StateTest::ContentWith(const std::map<std::string, std::string>& replaced) {
   namespace fs = std::filesystem;
-  for (const auto& entry : fs::directory_iterator(ShippedContent()))
-    fs::copy_file(entry.path(), content_.path() + "/" + entry.path().filename().string(),
-                  fs::copy_options::overwrite_existing);
+  fs::copy(ShippedContent(), content_.path(),
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   for (const auto& [name, text] : replaced) {
+    // The whole table is replaced: its rows in the case folders go too.
+    for (const auto& part : engine::table_fragments::FilesOf(content_.path(), name))
+      fs::remove(part);
     std::string path = content_.path() + "/" + name + ".json";
     if (text == "<missing>")
       fs::remove(path);
