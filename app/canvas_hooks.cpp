@@ -43,8 +43,14 @@ ScriptHooks MakeCanvasHooks() {
     return engine::Vector2f{static_cast<float>(engine::Screen::width()),
                             static_cast<float>(engine::Screen::height())};
   };
-  hooks.screenshot = [](const std::string& file) {
-    return SaveScreenshot(file, engine::Screen::width(), engine::Screen::height());
+  hooks.screenshot = [](const std::string& file) -> std::optional<std::string> {
+    int missing = 0;
+    if (auto error = SaveScreenshot(file, engine::Screen::width(), engine::Screen::height(), &missing))
+      return "cannot be written: " + *error;
+    // A sprite the layout names is in no bundle: the shot is kept to look at.
+    if (missing > 0)
+      return std::to_string(missing) + " pixels show the missing-sprite colour (the shot is kept)";
+    return std::nullopt;
   };
   return hooks;
 }

@@ -68,10 +68,26 @@ std::optional<Pixels> RenderOffscreen(int width, int height) {
   return out;
 }
 
-std::optional<std::string> SaveScreenshot(const std::string& file, int width, int height) {
+bool IsMissingSpriteColour(uint32_t rgba) {
+  const uint32_t r = rgba >> 24, g = (rgba >> 16) & 0xFF, b = (rgba >> 8) & 0xFF;
+  return r >= 250 && g <= 5 && b >= 250;
+}
+
+std::optional<std::string> SaveScreenshot(const std::string& file, int width, int height,
+                                          int* missing) {
   std::string error;
   SurfacePtr surface = Render(width, height, error);
   if (!surface) return error;
+  if (missing) {
+    *missing = 0;
+    SDL_LockSurface(surface.get());
+    for (int y = 0; y < height; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
+      for (int x = 0; x < width; ++x) *missing += IsMissingSpriteColour(row[x]);
+    }
+    SDL_UnlockSurface(surface.get());
+  }
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path target(file);

@@ -16,7 +16,12 @@ struct Pixels {
 };
 
 std::optional<Pixels> RenderOffscreen(int width, int height);
-// An error message, or nullopt once the file is written.
-std::optional<std::string> SaveScreenshot(const std::string& file, int width, int height);
+// An error message, or nullopt once the file is written. `missing`, when
+// given, receives the number of pixels in the missing-sprite colour.
+std::optional<std::string> SaveScreenshot(const std::string& file, int width, int height,
+                                          int* missing = nullptr);
+// Pixels of the colour a sprite that no bundle holds is drawn in (magenta,
+// give or take blending), which a shipped screen never shows.
+bool IsMissingSpriteColour(uint32_t rgba);
 
 }  // namespace app

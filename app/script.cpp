@@ -230,6 +230,12 @@ LineResult ParseLine(std::string_view line) {
     if (!r.error.empty()) return r;
     if (!text || text->empty()) return fail("usage: await-log SECONDS TEXT");
     c.text = *text;
+  } else if (name == "mark") {
+    c.op = ScriptOp::Mark;
+    auto text = RestFrom(line, t, 1, r.error);
+    if (!r.error.empty()) return r;
+    if (!text || text->empty()) return fail("usage: mark NAME");
+    c.text = *text;
   } else {
     return fail("unknown command '" + name + "'");
   }
@@ -269,6 +275,8 @@ const char* ScriptOpName(ScriptOp op) {
       return "await";
     case ScriptOp::AwaitLog:
       return "await-log";
+    case ScriptOp::Mark:
+      return "mark";
     case ScriptOp::Quit:
       return "quit";
   }

@@ -18,6 +18,8 @@
 //                     worker threads)
 //   await-log SECONDS TEXT  the same until a log line holding TEXT has been
 //                     written since the run began
+//   mark NAME         print the frame, the real seconds and the peak memory
+//                     since the last mark (the benchmarks' laps)
 //   quit              end the run here
 #include <optional>
 #include <string>
@@ -43,6 +45,7 @@ enum class ScriptOp {
   Expect,
   Await,
   AwaitLog,
+  Mark,
   Quit
 };
 
@@ -55,7 +58,7 @@ struct ScriptCommand {
   float x2 = 0, y2 = 0;  // drag: where it lifts
   engine::KeyCode key = engine::KeyCode::None;
   std::string path;  // tap, dump, expect, await; screenshot: the file
-  std::string text;  // expect, await-log, type
+  std::string text;  // expect, await-log, type; mark: its name
 };
 
 struct ScriptError {

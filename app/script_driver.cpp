@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -18,6 +20,18 @@
 namespace app {
 
 namespace {
+// The process's peak resident memory in KB since the last reset (Linux).
+long PeakMemoryKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+// From here on the peak counts again from what is resident now.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 std::string FormatSeconds(double s) {
   std::string text = std::to_string(s);
   while (!text.empty() && text.back() == '0') text.pop_back();
@@ -105,7 +119,7 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
       return Dump(c.path);
     case ScriptOp::Screenshot:
       if (!hooks_.screenshot) return std::string("this run cannot draw");
-      if (auto error = hooks_.screenshot(c.path)) return "cannot write " + c.path + ": " + *error;
+      if (auto error = hooks_.screenshot(c.path)) return c.path + ": " + *error;
       out_ << "screenshot saved to " << c.path << std::endl;
       return std::nullopt;
     case ScriptOp::Expect:
@@ -114,6 +128,9 @@ std::optional<std::string> ScriptDriver::Execute(const ScriptCommand& c, bool& q
       return Await(c.path, c.seconds);
     case ScriptOp::AwaitLog:
       return AwaitLog(c.text, c.seconds);
+    case ScriptOp::Mark:
+      Mark(c.text);
+      return std::nullopt;
     case ScriptOp::Quit:
       quit = true;
       return std::nullopt;
@@ -257,6 +274,17 @@ std::optional<std::string> ScriptDriver::Dump(const std::string& path) {
   if (!object) return "no object '" + path + "'";
   out_ << DumpObject(*object) << std::flush;
   return std::nullopt;
+}
+
+void ScriptDriver::Mark(const std::string& name) {
+  auto now = std::chrono::steady_clock::now();
+  double seconds = std::chrono::duration<double>(now - last_mark_).count();
+  last_mark_ = now;
+  char wall[32];
+  std::snprintf(wall, sizeof wall, "%.2f", seconds);
+  out_ << "mark " << name << ": frame " << frames_ << ", " << wall << " s, peak " << PeakMemoryKb()
+       << " KB" << std::endl;
+  ResetPeakMemory();
 }
 
 }  // namespace app

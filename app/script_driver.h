@@ -3,6 +3,7 @@
 // on its clock. What needs the canvas (where an object is on screen, the text
 // under it, drawing) comes in through the hooks, so the driver itself knows
 // only the runtime.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,12 +76,14 @@ class ScriptDriver {
   std::optional<std::string> StepUntil(const std::function<bool()>& done, double realSeconds,
                                        const std::string& what);
   bool LogSeen(const std::string& text);
+  void Mark(const std::string& name);
 
   ScriptHooks hooks_;
   std::ostream& out_;
   std::optional<long> frame_limit_;
   long frames_ = 0;
   bool game_quit_ = false;
+  std::chrono::steady_clock::time_point last_mark_ = std::chrono::steady_clock::now();
   // Log lines of the run, for await-log (handlers may run on any thread).
   struct LogLines;
   std::shared_ptr<LogLines> log_;

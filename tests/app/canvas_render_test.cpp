@@ -391,3 +391,24 @@ TEST_F(CanvasRenderTest, AMirroredPictureDrawsWithoutASeamWhereItsPiecesMeet) {
 }
 
 }  // namespace
+
+namespace {
+
+class MissingSpriteShotTest : public CanvasRenderTest {};
+
+// A sprite no bundle holds is drawn magenta; a shot says how much of it shows.
+TEST_F(MissingSpriteShotTest, AShotCountsThePixelsOfTheMissingSpriteColour) {
+  testing_support::TempDir dir;
+  auto missing = engine::Sprite::Make("nowhere", {0, 0});
+  missing->placeholder = Color(1, 0, 1, 1);
+  Paint(Box("Shown", canvas_, 0, 0, 20, 10), Color(1, 1, 1))->set_sprite(missing);
+  Paint(Box("Pink", canvas_, 40, 0, 20, 10), Color(1, 0.4f, 1));  // near it, but drawn
+  Frames(1);
+  int count = -1;
+  ASSERT_FALSE(app::SaveScreenshot(dir.path() + "/shot.png", 400, 300, &count));
+  EXPECT_EQ(count, 200);
+  EXPECT_FALSE(app::IsMissingSpriteColour(0xFF66FFFFu));
+  EXPECT_TRUE(app::IsMissingSpriteColour(0xFB04FCFFu));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <atomic>
 #include <chrono>
 #include <sstream>
@@ -205,7 +207,14 @@ TEST_F(ScriptDriverTest, ScreenshotReportsWhereAndFailures) {
   EXPECT_NE(out.str().find("screenshot saved to shot.png"), std::string::npos);
   auto r = Run("screenshot bad.png");
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.message, "screenshot: cannot write bad.png: disk full");
+  EXPECT_EQ(r.message, "screenshot: bad.png: disk full");
+}
+
+TEST_F(ScriptDriverTest, MarkPrintsTheFrameTheSecondsAndThePeakMemory) {
+  ASSERT_TRUE(Run("frames 3\nmark first\nframes 2\nmark second").ok);
+  std::regex lap(R"(mark first: frame 3, \d+\.\d\d s, peak \d+ KB\n)"
+                 R"(mark second: frame 5, \d+\.\d\d s, peak \d+ KB\n)");
+  EXPECT_TRUE(std::regex_search(out.str(), lap)) << out.str();
 }
 
 TEST_F(ScriptDriverTest, DumpPrintsTheTreeWithInactiveFlags) {

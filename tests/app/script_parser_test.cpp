@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"await 0.5 \"Btn close\"", ScriptOp::Await, 0, 0.5, 0, 0, engine::KeyCode::None,
                  "Btn close"},
         GoodLine{"await-log 30 -----ServerBackInfo 时间", ScriptOp::AwaitLog, 0, 30, 0, 0,
-                 engine::KeyCode::None, "", "-----ServerBackInfo 时间"}),
+                 engine::KeyCode::None, "", "-----ServerBackInfo 时间"},
+        GoodLine{"mark case 2", ScriptOp::Mark, 0, 0, 0, 0, engine::KeyCode::None, "", "case 2"}),
     [](const auto& info) { return NameOf(info.param.line, info.index); });
 
 struct BadScript {
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"type", 1, "usage: type TEXT"}, BadScript{"key Hyper", 1, "unknown key 'Hyper'"},
         BadScript{"pause now", 1, "usage: pause"}, BadScript{"quit 0", 1, "usage: quit"},
         BadScript{"screenshot", 1, "usage: screenshot FILE.png"},
+        BadScript{"mark", 1, "usage: mark NAME"},
         BadScript{"screenshot out.jpg", 1, "must end in .png"},
         BadScript{"screenshot .png", 1, "must end in .png"},
         BadScript{"expect Title", 1, "usage: expect PATH TEXT"},
