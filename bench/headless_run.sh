@@ -2,8 +2,9 @@
 # program against the stand-in services, under /usr/bin/time -v. Source it
 # from the repository's root.
 #   measure_headless_run BUILD_DIR SCRIPT...   (the scripts played as one)
-# sets peak_kb (maximum resident set, kB), wall_seconds and time_report (the
-# two lines as /usr/bin/time prints them); fails with the run's errors shown.
+# sets peak_kb (maximum resident set, kB), wall_seconds, time_report (the
+# two lines as /usr/bin/time prints them) and run_output (what the run
+# printed); fails with the run's errors shown.
 source tests/game/shell/e2e/standin.sh
 
 measure_headless_run() {
@@ -19,6 +20,7 @@ measure_headless_run() {
   (cd "$work" && /usr/bin/time -v "$detective" --headless --data "$work/data" \
      --services "http://$http_addr" --ntp-host "$ntp_addr" --script "$script" \
      >"$work/run.out" 2>"$err") || { cat "$err" >&2; return 1; }
+  run_output=$(cat "$work/run.out")
   time_report=$(grep -E "Maximum resident set size|Elapsed \(wall clock\)" "$err")
   peak_kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$err")
   # "h:mm:ss" or "m:ss.ss"

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The detective room after case 1. The save folder is made by a fresh run to
-# the room and then given what finishing case 1 leaves behind (its chapter
-# advanced, its finish setting, the tutorial done, the case's own saves),
-# since case 1 cannot yet be played to its close here. Then: the room plays
+# The detective room after case 1, from the saves a player has then (written
+# as the case stories' runs of later cases start, with a few of case 1's own
+# saves, so the replay has something to keep apart). Then: the room plays
 # its beat for case 2 and starts case 2 from the map; and case 1 replays from
 # the replay window while its first play's saves stay byte-identical.
 #   hub_after_case1.sh DETECTIVE STANDIN [SCREENSHOT_DIR]
@@ -12,26 +11,11 @@ detective=$1
 standin=$2
 keep=${3:-}
 source "$here/../../shell/e2e/standin.sh"
+source "$here/../../missions/e2e/story_lib.sh"
 work=$(mktemp -d)
 trap 'stop_standin; rm -rf "$work"' EXIT
 fail() { echo "hub_after_case1: $*" >&2; exit 1; }
 
-# A save file from JSON, as the game writes them: a byte-order mark and the
-# Base64 of AES-256-CBC under the save passphrase padded with spaces.
-encipher_save() {
-  local key iv
-  key=$(printf 'trelkvun%24s' '' | xxd -p -c 64)
-  iv=d3e80c7b12a94f65b0e7c219a84d36fb
-  { printf '\xEF\xBB\xBF'; printf '%s' "$2" | openssl enc -e -aes-256-cbc -K "$key" -iv "$iv" -a -A | tr -d '\n'; } >"$1.tmp" &&
-    mv "$1.tmp" "$1"
-}
-# A "keys"/"values" record with the pairs set (added or replaced).
-set_pairs() {
-  jq -c --argjson add "$2" '
-    reduce ($add | to_entries[]) as $p (.;
-      (.keys | index($p.key)) as $i
-      | if $i == null then .keys += [$p.key] | .values += [$p.value] else .values[$i] = $p.value end)' <<<"$1"
-}
 flag() { jq -r --arg k "$2" '. as $d | ($d.keys | index($k)) as $i | if $i == null then "" else $d.values[$i] end' <<<"$1"; }
 run() {
   "$detective" --headless --data "$work/data" --services "http://$http_addr" --ntp-host "$ntp_addr" \
@@ -40,15 +24,8 @@ run() {
 
 start_standin "$standin" "$work/standin.log" || exit 1
 cd "$work"
-run hub_to_title
-
-# What case 1 leaves when it is closed.
-setting=$(decipher_setting data/Setting) || fail "the Setting file does not decipher"
-setting=$(set_pairs "$setting" '{"LastMission": "1", "Mission1Finish": "1", "OK_0": "1"}')
-encipher_save data/Setting "$setting"
-guide='{"keys":[],"values":[]}'
-[ -f data/Guide ] && { guide=$(decipher_setting data/Guide) || fail "the Guide file does not decipher"; }
-encipher_save data/Guide "$(set_pairs "$guide" '{"guide13": "1", "GuideOK": "1"}')"
+game() { "$detective" --headless --services "http://$http_addr" --ntp-host "$ntp_addr" "$@"; }
+write_saves_after 1 "$work/data" game
 encipher_save data/Mission1 '{"keys":["AnalzeOkC1002","CC1001"],"values":["1","1"]}'
 encipher_save data/Mission1Clues '{"Clues":[{"ID":"C1002","IsAnalyzeOk":true}]}'
 [ "$(flag "$(decipher_setting data/Setting)" LastMission)" = 1 ] || fail "the prepared Setting does not read back"

@@ -62,6 +62,27 @@ decipher_setting() {
   tail -c +4 "$1" | openssl enc -d -aes-256-cbc -K "$key" -iv "$iv" -a -A
 }
 
+# A save file from JSON, as the game writes them: a byte-order mark and the
+# Base64 of AES-256-CBC under the save passphrase padded with spaces.
+#   encipher_save FILE JSON
+encipher_save() {
+  local key iv
+  key=$(printf 'trelkvun%24s' '' | xxd -p -c 64)
+  iv=d3e80c7b12a94f65b0e7c219a84d36fb
+  { printf '\xEF\xBB\xBF'; printf '%s' "$2" | openssl enc -e -aes-256-cbc -K "$key" -iv "$iv" -a -A | tr -d '\n'; } >"$1.tmp" &&
+    mv "$1.tmp" "$1"
+}
+
+# A "keys"/"values" record with the pairs of the JSON object set (added or
+# replaced).
+#   set_pairs RECORD_JSON PAIRS_JSON
+set_pairs() {
+  jq -c --argjson add "$2" '
+    reduce ($add | to_entries[]) as $p (.;
+      (.keys | index($p.key)) as $i
+      | if $i == null then .keys += [$p.key] | .values += [$p.value] else .values[$i] = $p.value end)' <<<"$1"
+}
+
 # The SDK's user record as JSON: the Base64 of AES-128-ECB under the record
 # key's default.
 decipher_user_record() {

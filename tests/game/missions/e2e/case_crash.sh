@@ -1,43 +1,49 @@
 #!/usr/bin/env bash
-# Case 1's story killed with SIGKILL at 30 frames picked at random
-# across the whole run, one in each thirtieth of it. After each kill every
-# save in the data folder still loads, the game boots again on the folder to
-# where the saves say (the intro or the detective room), and nothing the
-# saves held at the kill is lost or rolled back by that boot.
-#   case1_crash.sh DETECTIVE STANDIN [SEED]
-# The seed is printed; CASE1_CRASH_SEED=N (or the third argument) replays a
-# run, CASE1_CRASH_JOBS sets how many kills run at once (default 6).
+# Case N's story killed with SIGKILL at KILLS frames picked at random across
+# the whole run, one in each slice of it. Each run starts from the saves a
+# player has after case N-1 (a fresh install for case 1). After each kill
+# every save in the data folder still loads, the game boots again on the
+# folder to where the saves say (the intro or the detective room), and
+# nothing the saves held at the kill is lost or rolled back by that boot.
+#   case_crash.sh N KILLS DETECTIVE STANDIN [SEED]
+# The seed is printed; CASE_CRASH_SEED=N (or the fifth argument) replays a
+# run, CASE_CRASH_JOBS sets how many kills run at once (default 6).
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
-detective=$(realpath "$1")
-standin=$(realpath "$2")
+n=$1
+kills=$2
+detective=$(realpath "$3")
+standin=$(realpath "$4")
 source "$here/../../shell/e2e/standin.sh"
-fail() { echo "case1_crash: $*" >&2; exit 1; }
-kills=30
-parallel=${CASE1_CRASH_JOBS:-6}
-seed=${3:-${CASE1_CRASH_SEED:-$(( $(date +%s%N) % 1000000007 ))}}
-echo "case1_crash: seed $seed (replay with CASE1_CRASH_SEED=$seed)"
+source "$here/story_lib.sh"
+fail() { echo "case${n}_crash: $*" >&2; exit 1; }
+parallel=${CASE_CRASH_JOBS:-6}
+seed=${5:-${CASE_CRASH_SEED:-$(( $(date +%s%N) % 1000000007 ))}}
+echo "case${n}_crash: seed $seed (replay with CASE_CRASH_SEED=$seed)"
 
 begin_with_standin "$standin"
-# The story as case1_story.sh plays it whole: its first half, then the rest.
 story=$work/story.txt
-cat "$here/case1_story.txt" "$here/case1_story_end.txt" >"$story"
+whole_story "$n" "$story"
 common=(--headless --services "http://$http_addr" --ntp-host "$ntp_addr")
+game() { "$detective" "${common[@]}" "$@"; }
+# The saves every run starts from.
+mkdir -p "$work/start"
+[ "$n" = 1 ] || write_saves_after "$((n - 1))" "$work/start" game
+start_from() { rm -rf "$1" && cp -r "$work/start" "$1"; }
 
 # The whole story once, for the number of frames it takes (twice at most:
 # on a loaded machine an await of the story can time out).
 mkdir full
 for try in 1 2; do
-  rm -rf full/data
-  (cd full && "$detective" "${common[@]}" --data "$work/full/data" --script "$story" >run.out 2>run.err) &&
-    break
+  start_from full/data
+  (cd full && game --data "$work/full/data" --script "$story" >run.out 2>run.err) && break
   [ "$try" = 2 ] && { cat full/run.out full/run.err >&2; fail "the story does not run to its end"; }
 done
 total=$(sed -n 's/^script .* passed after \([0-9]*\) frames$/\1/p' full/run.out)
 [ -n "$total" ] || fail "the story run did not say how many frames it took"
-echo "case1_crash: the story takes $total frames"
+echo "case${n}_crash: the story takes $total frames"
 
-# One frame in each of the thirty slices of the run; the last second is
+# One frame in each of the slices of the run; the last second is
 # left out, as a run's frame count moves a little with the awaits.
 RANDOM=$seed
 span=$(( total > 120 ? total - 60 : total ))
@@ -46,7 +52,7 @@ for ((i = 0; i < kills; i++)); do
   lo=$(( 1 + i * span / kills )) hi=$(( (i + 1) * span / kills ))
   frames+=( $(( lo + ((RANDOM << 15) | RANDOM) % (hi - lo + 1) )) )
 done
-echo "case1_crash: killing at frames ${frames[*]}"
+echo "case${n}_crash: killing at frames ${frames[*]}"
 
 # Every save of a data folder, checked and flattened into lines "FILE ITEM"
 # for comparing a folder before and after a boot; prints why when one does
@@ -136,7 +142,8 @@ crash_once() {
   local dir=$work/kill-$1 frame=$2 tries code
   cd "$dir" || return
   for tries in 1 2; do
-    rm -rf data ./*.png
+    rm -rf ./*.png
+    start_from "$dir/data"
     # (The shell's own word on the killed program goes nowhere.)
     { "$detective" "${common[@]}" --data "$dir/data" --script "$story" --kill-at-frame "$frame" \
         >run.out 2>run.err; } 2>/dev/null
@@ -181,9 +188,9 @@ wait "${running[@]}"
 failed=0
 for ((i = 0; i < kills; i++)); do
   verdict=$(cat "kill-$i/verdict" 2>/dev/null || echo "fail frame ${frames[i]}: no verdict")
-  echo "case1_crash: $verdict"
-  [ -f "kill-$i/note" ] && echo "case1_crash:   $(cat "kill-$i/note")"
+  echo "case${n}_crash: $verdict"
+  [ -f "kill-$i/note" ] && echo "case${n}_crash:   $(cat "kill-$i/note")"
   [[ $verdict == ok* ]] || failed=$((failed + 1))
 done
 [ "$failed" = 0 ] || fail "$failed of $kills kills broke the saves (seed $seed)"
-echo "case1_crash: passed"
+echo "case${n}_crash: passed"
