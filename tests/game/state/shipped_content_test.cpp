@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <set>
 
 #include "engine/table_fragments.h"
@@ -229,22 +231,33 @@ std::vector<std::string> CheckContent(const std::string& folder) {
         122, 123, 124, 125, 126, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 218, 219})
     c.Known("interface", texts, std::to_string(id));
   c.Known("first case", paragraphs, "S5001");
-  // What the room's first visit and case 1 play, start to close: an unknown
-  // paragraph would never be marked watched and its gate would stay shut.
-  for (const char* id :
-       {"S6000", "S6001",  "S6002",  "S6003",  "S6004",  "S6005",  "S6009",  "S6010",  "S6011",
-        "S6018", "S6020",  "S6022",  "S6023",  "S6024",  "S6026",  "S6030",  "S6040",  "S6044",
-        "S6045", "S60140", "S6107",  "S6108",  "S6109",  "S6110",  "S6111",  "S6112",  "S6113",
-        "S6114", "S6153",  "SA1001", "SA1002", "SA1003", "SA1004", "SA1006", "SA1007", "SA1008"})
-    c.Known("first case", paragraphs, id);
-  c.Known("first case", guesses, "G1003");
-  c.Known("first case", guesses, "G1001");
-  c.Known("first case", guesses, "G1002");
-  // The reasons case 1's opening paragraph grants.
-  c.Known("first case", reasons, "R1101");
-  c.Known("first case", reasons, "R1102");
-  c.Known("first case", cases, "CC1001");
-  c.Known("first case", tips, "1005");
+  // What each case and the room's beat into it play and name, listed in
+  // case_ids/caseN.txt: an unknown paragraph would never be marked watched
+  // and its gate would stay shut.
+  const std::map<std::string, const std::set<std::string>*> kinds = {
+      {"paragraph", &paragraphs}, {"guess", &guesses}, {"reason", &reasons}, {"clue", &clues},
+      {"text", &texts},           {"case", &cases},    {"tip", &tips},       {"role", &roles}};
+  namespace fs = std::filesystem;
+  const fs::path lists = fs::path(ZK_SOURCE_DIR) / "tests/game/state/case_ids";
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(lists))
+    if (e.path().extension() == ".txt") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string kind, id;
+      if (!(words >> kind) || kind[0] == '#') continue;
+      auto set = kinds.find(kind);
+      if (set == kinds.end()) {
+        c.problems.push_back(file.filename().string() + ": unknown kind " + kind);
+        continue;
+      }
+      while (words >> id) c.Known(file.stem().string(), *set->second, id);
+    }
+  }
   // Known() skips empty ids, so a missing required row must be caught apart.
   for (auto* needed : {&paragraphs, &guesses, &cases, &tips, &texts})
     if (needed->empty()) c.problems.push_back("a required table is empty");
