@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <tuple>
 
 #include "engine/application.h"
@@ -285,8 +286,13 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
 // (accusation), and each speaker of a dialogue has its portrait layout.
 TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
   std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
-  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
-    suspects.insert(id);
+  // A paragraph may introduce several suspects: "a,b" (or "a;b").
+  for (const auto& ids : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID")) {
+    const char separator = ids.find(',') != std::string::npos ? ',' : ';';
+    std::stringstream list(ids);
+    for (std::string id; std::getline(list, id, separator);)
+      if (!id.empty()) suspects.insert(id);
+  }
   for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
   // Case 1's butler and maid at least.
   ASSERT_GE(suspects.size(), 2u);
