@@ -47,7 +47,8 @@ check_end() {
 begin_with_standin "$standin"
 cat "$here/case1_story.txt" "$here/case1_story_end.txt" >whole.txt
 run_game run "the run failed" "$detective" "${game_args[@]}" --script whole.txt
-for shot in case1_street case1_study case1_storeroom case1_accusation case1_closed; do
+for shot in case1_street case1_study case1_watch case1_storeroom case1_bedroom case1_receipt \
+            case1_shed case1_accusation case1_closed; do
   [ -s "$shot.png" ] || fail "no screenshot $shot"
   [ -n "$keep" ] && [ "$shot" != case1_closed ] && cp "$shot.png" "$keep/"
 done
