@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "case_layout_fixture.h"
 #include "chat_fixture.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "engine/layout.h"
 #include "engine/text.h"
 #include "game/investigation/detective_room_panel.h"
 #include "game/missions/mission5/m5_camera_panel.h"
@@ -20,7 +20,6 @@
 #include "game/missions/mission5/m5_start_anim.h"
 #include "game/shell/init_panel.h"
 #include "game/shell/mission_manager.h"
-#include "game/shell/mission_manager_ex.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/widgets/progress_bar.h"
 #include "game/shell/window_common.h"
@@ -101,18 +100,12 @@ class Case5RoomsTest : public ChatTest {
     MissionManager::nowMissionName = MissionName::Mission5;
   }
   void Load() {
-    std::string error;
-    layout = engine::Layout::Parse(kCase, "Case5Rooms", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    MissionManagerEx::Instance().ClearAll();
-    engine::LayoutInstance instance =
-        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-    main = root->FindChild("MainPanel")->GetComponent<M5MainPanel>();
-    ward = root->FindChild("HospitalPanel")->GetComponent<M5HospitalPanel>();
-    anim = root->FindChild("MainPanel/StartAnimPanel")->GetComponent<M5StartAnim>();
+    rooms.Load(kCase, "Case5Rooms");
+    ASSERT_NE(rooms.root, nullptr);
+    root = rooms.root;
+    main = rooms.At<M5MainPanel>("MainPanel");
+    ward = rooms.At<M5HospitalPanel>("HospitalPanel");
+    anim = rooms.At<M5StartAnim>("MainPanel/StartAnimPanel");
   }
   // The game quits and the case is entered again from its saves.
   void Reload() {
@@ -128,7 +121,7 @@ class Case5RoomsTest : public ChatTest {
   bool Active(const std::string& path) const { return root->FindChild(path)->activeSelf(); }
   std::string Playing() const { return ChatOpen() ? Chat()->m_ParagraphId : ""; }
 
-  std::shared_ptr<const engine::Layout> layout;
+  CaseLayout rooms;
   engine::GameObject* root = nullptr;
   M5MainPanel* main = nullptr;
   M5HospitalPanel* ward = nullptr;
