@@ -20,6 +20,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_common.h"
+#include "game/state/text_split.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -258,11 +259,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
   std::set<std::string> ids;
   for (const char* table : tables) {
     const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
-    auto doc = nlohmann::json::parse(
-        engine::table_fragments::Read(std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table,
-                                      nullptr)
-            .value_or(""),
-        nullptr, false);
+    auto doc =
+        nlohmann::json::parse(engine::table_fragments::Read(
+                                  std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table, nullptr)
+                                  .value_or(""),
+                              nullptr, false);
     EXPECT_TRUE(doc.is_object()) << file;
     if (!doc.is_object()) continue;
     for (const auto& [name, rows] : doc.items()) {
@@ -285,8 +286,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
 // (accusation), and each speaker of a dialogue has its portrait layout.
 TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
   std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
-  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
-    suspects.insert(id);
+  // A paragraph may introduce several, listed with "," or ";".
+  for (const auto& ids : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
+    for (const auto& part : SplitText(ids, ';'))
+      for (const auto& id : SplitText(part, ','))
+        if (!id.empty()) suspects.insert(id);
   for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
   // Case 1's butler and maid at least.
   ASSERT_GE(suspects.size(), 2u);
