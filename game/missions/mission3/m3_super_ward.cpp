@@ -25,8 +25,8 @@ void M3SuperWard::Bind(engine::TypeBuilder<M3SuperWard>& b) {
 
 void M3SuperWard::OnAttached() {
   M3PanleBase::OnAttached();
-  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &M3SuperWard::OnClue),
-                                             this, NotificationName::RefreshGetClue);
+  NotificationCenter::Instance().addObserver(core::ObserverAction(this, &M3SuperWard::OnClue), this,
+                                             NotificationName::RefreshGetClue);
 }
 
 void M3SuperWard::OnDestroy() {
