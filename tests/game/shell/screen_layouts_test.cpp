@@ -32,6 +32,16 @@ struct ShippedLayout {
   std::string name;
 };
 
+// A shipped layout as content/ holds it: the tests' bundles lay stand-in
+// case layouts over some of the shipped ones.
+std::shared_ptr<const engine::Layout> LoadShipped(const ShippedLayout& l) {
+  std::string error;
+  auto layout = engine::Layout::Load(
+      std::string(ZK_SOURCE_DIR) + "/content/bundles/" + l.bundle + "/" + l.name + ".json", &error);
+  EXPECT_NE(layout, nullptr) << l.bundle << "/" << l.name << ": " << error;
+  return layout;
+}
+
 // Every layout kept in a bundle of content/: the windows and the cases.
 std::vector<ShippedLayout> BundleLayouts() {
   namespace fs = std::filesystem;
@@ -61,11 +71,11 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
   ASSERT_GE(layouts.size(), 24u);
   ASSERT_TRUE(std::any_of(layouts.begin(), layouts.end(),
                           [](auto& l) { return l.bundle == "mission1prefabs"; }));
-  for (const auto& [bundle, name] : layouts) {
-    SCOPED_TRACE(bundle + "/" + name);
+  for (const auto& shipped : layouts) {
+    SCOPED_TRACE(shipped.bundle + "/" + shipped.name);
     // As a case opens: its bundle with the bundles it needs.
-    AssetBundleManager::Instance().LoadAssetBundle(bundle);
-    auto layout = LoadLayout(bundle, name);
+    AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+    auto layout = LoadShipped(shipped);
     ASSERT_NE(layout, nullptr);
     engine::LayoutInstance instance =
         layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
@@ -182,12 +192,12 @@ class CaseLayoutsOnScreensTest : public ScreenLayoutsTest {
       root().FitCanvas();
       engine::Transform::Touch();
       Frames(1);
-      for (const auto& [bundle, name] : BundleLayouts()) {
-        if (bundle.rfind("mission", 0) != 0) continue;
-        SCOPED_TRACE(name);
+      for (const auto& shipped : BundleLayouts()) {
+        if (shipped.bundle.rfind("mission", 0) != 0) continue;
+        SCOPED_TRACE(shipped.name);
         ++cases;
-        AssetBundleManager::Instance().LoadAssetBundle(bundle);
-        auto layout = LoadLayout(bundle, name);
+        AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+        auto layout = LoadShipped(shipped);
         ASSERT_NE(layout, nullptr);
         engine::LayoutInstance instance = layout->Instantiate(
             UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
@@ -258,11 +268,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
   std::set<std::string> ids;
   for (const char* table : tables) {
     const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
-    auto doc = nlohmann::json::parse(
-        engine::table_fragments::Read(std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table,
-                                      nullptr)
-            .value_or(""),
-        nullptr, false);
+    auto doc =
+        nlohmann::json::parse(engine::table_fragments::Read(
+                                  std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table, nullptr)
+                                  .value_or(""),
+                              nullptr, false);
     EXPECT_TRUE(doc.is_object()) << file;
     if (!doc.is_object()) continue;
     for (const auto& [name, rows] : doc.items()) {
