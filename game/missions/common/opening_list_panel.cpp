@@ -43,6 +43,10 @@ void OpeningListPanel::OpenChats(float delay) {
     ChatEnd();
     return;
   }
+  OpenStartChatAfter(delay);
+}
+
+void OpeningListPanel::OpenStartChatAfter(float delay) {
   engine::Ref<OpeningListPanel> self(this);
   auto start = [self] {
     if (self) self->OpenStartChat();
@@ -87,6 +91,7 @@ void ShowFirstVisit(PanelBase& mainPanel, engine::GameObject* startAnimPanel,
   case_beats::HudOff();
   case_beats::Music(SoundName::M1M2Narrative, false);
   if (how.loopedMusicToo)
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(SoundName::M1M2Narrative, true);
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->PlayBGM(SoundName::M1M2Narrative, true);
   if (startAnimPanel) startAnimPanel->SetActive(true);
 }
