@@ -102,10 +102,15 @@ TEST_F(Case7EndPanelTest, AMapWithoutWordsOffersCase8AtOnceWhileItIsLocked) {
 
 TEST_F(Case7EndPanelTest, TheButtonStartsAnUnlockedCase8AtOnce) {
   Lock8(false);
+  end->Open();
   end->Btn_OpenNextMission();
   EXPECT_TRUE(Case8Started());
   EXPECT_FALSE(GameDataManager::Instance().isCaseBackGame);
   EXPECT_EQ(Unlock8(), nullptr);
+  // The map closes once case 8 is shown.
+  EXPECT_TRUE(StepUntil(
+      [this] { return MissionManager::nowMissionName == MissionName::Mission8 && !end->IsOpen; },
+      10));
 }
 
 TEST_F(Case7EndPanelTest, ALockedCase8StartsOnlyOnceItsUnlockIsPaid) {

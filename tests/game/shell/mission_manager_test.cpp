@@ -170,7 +170,7 @@ TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
 }
 
 TEST_F(MissionManagerTest, APopUpMovesToTheLayerKeepingItsLocalLayout) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   PopBase* a = Pop("PopA");
   ASSERT_NE(a, nullptr);
   auto* rect = engine::RectTransform::Of(a->gameObject());
