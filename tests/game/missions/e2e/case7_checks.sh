@@ -49,9 +49,13 @@ case7_end() {
 }
 
 # What a player's saves hold after case 7 beyond the chapter, for the runs of
-# later cases: case 7's unlock, the room's call into it.
+# later cases: case 7's unlock, the room's call into it, the case's words
+# (the room's own paragraphs are played without the watched record).
 case7_leaves() {
   cat <<'JSON'
-{"Setting": {"Mission7Unlock": "1"}, "Guide": ["M7Start"]}
+{"Setting": {"Mission7Unlock": "1"}, "Guide": ["M7Start"],
+ "Watched": ["S8003", "S8004", "S8005", "S8007", "S8006", "S8011", "S8015", "S8009", "S8008", "S8010",
+             "S8012", "S8013", "SS1708", "SS1704", "S8020", "S8019", "S8014", "S8016", "SS1720", "SA7017",
+             "S8021"]}
 JSON
 }
