@@ -37,13 +37,14 @@ void OpeningListPanel::Open() {
   OpenAddition();
 }
 
-void OpeningListPanel::OpenChats(float delay) {
+bool OpeningListPanel::OpenChats(float delay) {
   ShowTipRedIcon();
   if (m_OpenChatID.empty() || GameDataManager::GetWatchChatData(m_OpenChatID.back())) {
     ChatEnd();
-    return;
+    return true;
   }
   OpenStartChatAfter(delay);
+  return false;
 }
 
 void OpeningListPanel::OpenStartChatAfter(float delay) {

@@ -39,9 +39,9 @@ class OpeningListPanel : public PanelBase {
 
  protected:
   // The common steps of opening after the framework's: the hint dot, then
-  // the end of the chain at once when there is nothing left to hear, else
-  // the chain `delay` seconds later.
-  void OpenChats(float delay);
+  // the end of the chain at once when there is nothing left to hear (true),
+  // else the chain `delay` seconds later (false).
+  bool OpenChats(float delay);
   // The chain from its index on, `delay` seconds from now.
   void OpenStartChatAfter(float delay);
   // What a case adds to every opening, after the common steps.
