@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/rect_transform.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager_ex.h"
@@ -166,6 +167,22 @@ TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
   mm->ClosePop();
   EXPECT_TRUE(mm->m_OpenedPops.empty());
   EXPECT_FALSE(root().m_PopCloseMask->enabled());
+}
+
+TEST_F(MissionManagerTest, APopUpMovesToTheLayerKeepingItsLocalLayout) {
+  OpenCase(MissionName::Mission8);
+  PopBase* a = Pop("PopA");
+  ASSERT_NE(a, nullptr);
+  auto* rect = engine::RectTransform::Of(a->gameObject());
+  const engine::Vector2 size = rect->sizeDelta();
+  const engine::Vector2 at = rect->anchoredPosition();
+  // The layer rests zoomed out until a pop-up shows it.
+  mm->OpenPop(a);
+  Seconds(1);
+  EXPECT_EQ(rect->localScale().x, 1.0f);
+  EXPECT_EQ(rect->sizeDelta().x, size.x);
+  EXPECT_EQ(rect->anchoredPosition().y, at.y);
+  EXPECT_NEAR(rect->lossyScale().x, UIRoot::Instance()->m_PopPanel->lossyScale().x, 1e-5);
 }
 
 TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {

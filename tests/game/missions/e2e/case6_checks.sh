@@ -1,10 +1,11 @@
-# Case 6's checks of the saves, for the case runners (sourced; `fail` is
-# the runner's). Only what the case leaves for the later cases' runs is here
-# until case 6's story is written.
+# Case 6's checks of the saves, for the case runners (sourced; `fail` is the
+# runner's). Provisional until case 6 is built: only what its room beat
+# leaves, for the runs of later cases (the room's two calls into case 6
+# (S6177, S6178) are watched; its unlock is paid).
+
 case6_middle() { :; }
 case6_end() { :; }
 
-# What a player's saves hold after case 6 beyond the chapter: the room's call into case 6 heard, the paid unlock.
 case6_leaves() {
   cat <<'JSON'
 {"Setting": {"Mission6Unlock": "1"}, "Watched": ["S6177", "S6178"]}
