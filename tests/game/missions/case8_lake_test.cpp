@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "case_layout_fixture.h"
 #include "chat_fixture.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
-#include "engine/layout.h"
 #include "engine/text.h"
 #include "game/missions/mission8/m8_ice_surface_panel.h"
 #include "game/missions/mission8/m8_main_panel.h"
 #include "game/missions/mission8/m8_motorbike_panel.h"
 #include "game/shell/mission_manager.h"
-#include "game/shell/mission_manager_ex.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
 #include "game/state/language_manager.h"
@@ -50,18 +49,13 @@ class Case8LakeTest : public ChatTest {
     Load();
   }
   void Load() {
-    if (root) engine::DestroyImmediate(root);
-    std::string error;
-    layout = engine::Layout::Parse(kLake, "Case8Lake", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    MissionManagerEx::Instance().ClearAll();
-    auto instance = layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-    main = root->FindChild("MainPanel")->GetComponent<M8MainPanel>();
-    ice = root->FindChild("M8冰面Panel")->GetComponent<M8IceSurfacePanel>();
-    bike = root->FindChild("MotorbikePanel")->GetComponent<M8MotorbikePanel>();
+    if (lake.root) engine::DestroyImmediate(lake.root);
+    lake.Load(kLake, "Case8Lake");
+    ASSERT_NE(lake.root, nullptr);
+    root = lake.root;
+    main = lake.At<M8MainPanel>("MainPanel");
+    ice = lake.At<M8IceSurfacePanel>("M8冰面Panel");
+    bike = lake.At<M8MotorbikePanel>("MotorbikePanel");
   }
   bool On(const std::string& path) const { return root->FindChild(path)->activeSelf(); }
   bool SweptWithRanger() const {
@@ -77,7 +71,7 @@ class Case8LakeTest : public ChatTest {
     }
   }
 
-  std::shared_ptr<const engine::Layout> layout;
+  CaseLayout lake;
   engine::GameObject* root = nullptr;
   M8MainPanel* main = nullptr;
   M8IceSurfacePanel* ice = nullptr;
