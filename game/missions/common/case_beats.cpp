@@ -70,6 +70,13 @@ void ParagraphChain(const std::vector<std::string>& ids, Then then) {
   PlayChainFrom(chain, first);
 }
 
+void After(float t, Then then) {
+  if (DelayCallAction* delays = DelayCallAction::Instance())
+    delays->DelayStart(t, std::move(then));
+  else if (then)
+    then();
+}
+
 void Flag(const std::string& key) {
   GameDataManager::SaveOperationData(key, "1");
 }

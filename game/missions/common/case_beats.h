@@ -30,6 +30,10 @@ void ParagraphInWindow(const std::string& id, Then then, bool save);
 // last one was watched the chain is over at once. `then` runs at its end.
 void ParagraphChain(const std::vector<std::string>& ids, Then then);
 
+// `then` after t seconds of the game's clock (at once when nothing hosts
+// delayed calls).
+void After(float t, Then then);
+
 // Sets the case's operation flag (and sends its analytics point).
 void Flag(const std::string& key);
 bool IsFlag(const std::string& key);

@@ -1,6 +1,5 @@
 #include "game/missions/mission8/m8_ice_surface_panel.h"
 
-#include "core/timing/delay_call_action.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "game/missions/common/case_beats.h"
@@ -17,13 +16,6 @@ constexpr float kBlack = 1.5f;
 constexpr float kTextIn = 0.5f;
 constexpr float kTextHold = 1.0f;
 constexpr float kTextOut = 1.0f;
-
-void Later(float seconds, case_beats::Then then) {
-  if (DelayCallAction* d = DelayCallAction::Instance())
-    d->DelayStart(seconds, std::move(then));
-  else
-    then();
-}
 
 }  // namespace
 
@@ -45,7 +37,7 @@ void M8IceSurfacePanel::Open() {
   } else {
     ShowSecondState(false);
     engine::Ref<M8IceSurfacePanel> self(this);
-    Later(kSequenceDelay, [self] {
+    case_beats::After(kSequenceDelay, [self] {
       if (self) self->IceSequence();
     });
   }
@@ -69,7 +61,7 @@ void M8IceSurfacePanel::IceSequence() {
   auto swept = [self, fadeBack] {
     if (!self) return;
     self->ShowSecondState(true);
-    Later(kTextHold, fadeBack);
+    case_beats::After(kTextHold, fadeBack);
   };
   case_beats::Paragraph("S8024", [swept] {
     case_beats::BlackIn(kBlack, [swept] {
