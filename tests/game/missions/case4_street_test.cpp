@@ -36,7 +36,7 @@ constexpr const char* kCase4 = R"({
       "m_M4StageObj": "StagePanel", "m_M4AlleyObjl": "AlleyPanel"}],
      "children": [{"name": "Lamp", "active": false}]},
     {"name": "AlleyPanel", "active": false, "components": [{"type": "M4AlleyPanel",
-      "m_OperationName": "AlleyPanel", "m_OpenChatID": "S6146", "m_PanelID": "AlleyPanel"}]},
+      "m_OperationName": "M4AlleyPanel", "m_OpenChatID": "S6146", "m_PanelID": "AlleyPanel"}]},
     {"name": "WatchShopPanel", "active": false, "components": [{"type": "M4WatchShopPanel",
       "m_OperationName": "WatchShopPanel", "m_OpenChatID": "S6149",
       "m_DoorObj": "WatchShopPanel/Door"}],
