@@ -255,6 +255,19 @@ TEST_F(Case4StreetTest, LeavingDuringTheStageShowShowsItAgainOnTheNextEntry) {
   }
 }
 
+TEST_F(Case4StreetTest, LeavingDuringThePanicStopsTheShake) {
+  Flags({"M4StartAnimPanel"});
+  main->Open();
+  auto* show = root->FindChild("StagePanel/Show")->GetComponent<M4StagePerformerAnim>();
+  show->SayS6140();
+  Seconds(0.35);
+  ASSERT_EQ(Playing(), "S6140");
+  ASSERT_TRUE(Shaking());
+  // Back to the title mid-panic: the show's object goes away with the case.
+  root->FindChild("StagePanel")->SetActive(false);
+  EXPECT_FALSE(Shaking()) << "the screen does not go on shaking outside the show";
+}
+
 TEST_F(Case4StreetTest, TheNinthClueEndsTheFirstHalfWhereverItIsFound) {
   Flags({"M4StartAnimPanel", "M4StagePanel", "M4MainPanel"});
   GameDataManager::SaveWatchChatData("S6142");
@@ -269,6 +282,7 @@ TEST_F(Case4StreetTest, TheNinthClueEndsTheFirstHalfWhereverItIsFound) {
   ASSERT_EQ(Playing(), "S6144");
   // Another clue meanwhile does not start it over.
   Grant({"1404"});
+  EXPECT_EQ(CountLogs("对话ID=====---------------:S6144"), 1);
   TapToEnd();
   EXPECT_TRUE(Watched("S6144"));
   // Back to the room.
