@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "case_scene_fixture.h"
+#include "case4_scene_fixture.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
 #include "game/missions/mission4/m4_crosshair_sweep.h"
@@ -51,14 +51,11 @@ constexpr const char* kHarbour = R"({
       {"name": "GameFiled", "active": false, "components": [{"type": "M4GameFiled"}]}]}]}
 })";
 
-class HarbourTest : public CaseSceneTest {
+class HarbourTest : public Case4SceneTest {
  protected:
   void SetUp() override {
-    CaseSceneTest::SetUp();
-    GameDataManager::set_LastMission(3);
-    GameDataManager::InitMissinData(3);
-    MissionManager::nowMissionName = MissionName::Mission4;
-    for (const char* id : {"S6154", "S61541", "S6155", "S6175"}) Paragraph(id, {"C5001_2"});
+    Case4SceneTest::SetUp();
+    EnterCase4({"S6154", "S61541", "S6155", "S6175"});
     BuildScene(kHarbour, "Harbour");
     port = root->FindChild("M4PortPanel")->GetComponent<M4PortPanel>();
     port->gameObject()->SetActive(true);

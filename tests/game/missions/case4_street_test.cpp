@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "case_scene_fixture.h"
+#include "case4_scene_fixture.h"
 #include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/text.h"
@@ -62,16 +62,12 @@ constexpr const char* kCase4 = R"({
 const std::vector<std::string> kStreetClues = {"1401", "1402", "1403", "1406", "1407",
                                                "1408", "1409", "1410", "1411"};
 
-class Case4StreetTest : public CaseSceneTest {
+class Case4StreetTest : public Case4SceneTest {
  protected:
   void SetUp() override {
-    CaseSceneTest::SetUp();
-    GameDataManager::set_LastMission(3);
-    GameDataManager::InitMissinData(3);
-    MissionManager::nowMissionName = MissionName::Mission4;
-    for (const char* id : {"S6136", "S6137", "S6138", "S6139", "S6140", "S6141", "S6142", "S6144",
-                           "S6145", "S6146", "S6149", "S6150", "S6154", "S61541"})
-      Paragraph(id, {"C5001_2"});
+    Case4SceneTest::SetUp();
+    EnterCase4({"S6136", "S6137", "S6138", "S6139", "S6140", "S6141", "S6142", "S6144", "S6145",
+                "S6146", "S6149", "S6150", "S6154", "S61541"});
     Build();
   }
   void Build() {
