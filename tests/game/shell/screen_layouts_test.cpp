@@ -20,6 +20,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_common.h"
+#include "game/state/text_split.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -285,8 +286,13 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
 // (accusation), and each speaker of a dialogue has its portrait layout.
 TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
   std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
-  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
-    suspects.insert(id);
+  // A paragraph may introduce several suspects: "R1,R2" (or "R1;R2").
+  for (const auto& ids : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID")) {
+    std::vector<std::string> parts = SplitText(ids, ',');
+    if (parts.size() == 1) parts = SplitText(ids, ';');
+    for (const auto& id : parts)
+      if (!id.empty()) suspects.insert(id);
+  }
   for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
   // Case 1's butler and maid at least.
   ASSERT_GE(suspects.size(), 2u);
