@@ -33,6 +33,16 @@ struct ShippedLayout {
   std::string name;
 };
 
+// A shipped layout as content/ holds it: the tests' bundles lay stand-in
+// case layouts over some of the shipped ones.
+std::shared_ptr<const engine::Layout> LoadShipped(const ShippedLayout& l) {
+  std::string error;
+  auto layout = engine::Layout::Load(
+      std::string(ZK_SOURCE_DIR) + "/content/bundles/" + l.bundle + "/" + l.name + ".json", &error);
+  EXPECT_NE(layout, nullptr) << l.bundle << "/" << l.name << ": " << error;
+  return layout;
+}
+
 // Every layout kept in a bundle of content/: the windows and the cases.
 std::vector<ShippedLayout> BundleLayouts() {
   namespace fs = std::filesystem;
@@ -62,11 +72,11 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
   ASSERT_GE(layouts.size(), 24u);
   ASSERT_TRUE(std::any_of(layouts.begin(), layouts.end(),
                           [](auto& l) { return l.bundle == "mission1prefabs"; }));
-  for (const auto& [bundle, name] : layouts) {
-    SCOPED_TRACE(bundle + "/" + name);
+  for (const auto& shipped : layouts) {
+    SCOPED_TRACE(shipped.bundle + "/" + shipped.name);
     // As a case opens: its bundle with the bundles it needs.
-    AssetBundleManager::Instance().LoadAssetBundle(bundle);
-    auto layout = LoadLayout(bundle, name);
+    AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+    auto layout = LoadShipped(shipped);
     ASSERT_NE(layout, nullptr);
     engine::LayoutInstance instance =
         layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
@@ -183,12 +193,12 @@ class CaseLayoutsOnScreensTest : public ScreenLayoutsTest {
       root().FitCanvas();
       engine::Transform::Touch();
       Frames(1);
-      for (const auto& [bundle, name] : BundleLayouts()) {
-        if (bundle.rfind("mission", 0) != 0) continue;
-        SCOPED_TRACE(name);
+      for (const auto& shipped : BundleLayouts()) {
+        if (shipped.bundle.rfind("mission", 0) != 0) continue;
+        SCOPED_TRACE(shipped.name);
         ++cases;
-        AssetBundleManager::Instance().LoadAssetBundle(bundle);
-        auto layout = LoadLayout(bundle, name);
+        AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+        auto layout = LoadShipped(shipped);
         ASSERT_NE(layout, nullptr);
         engine::LayoutInstance instance = layout->Instantiate(
             UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());

@@ -41,7 +41,7 @@ TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
     for (const auto& role : SplitText(parts[1], ';')) EXPECT_TRUE(RoleKnown(role)) << role;
   }
   // The paragraphs whose unlocks the repair grants again, of the cases built.
-  for (int mission : {0, 1})
+  for (int mission : {0, 1, 2, 4})
     for (const auto& id : FixGameDataFactory::MissionParagraphs(mission))
       EXPECT_TRUE(ParagraphKnown(id)) << id;
 }
