@@ -3,6 +3,7 @@
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "game/missions/common/case_beats.h"
+#include "game/missions/mission10/m10_end_panel.h"
 #include "game/shell/mission_manager.h"
 #include "game/state/game_data_manager.h"
 
@@ -39,9 +40,10 @@ void M10MainPanel::Open() {
 
 void M10MainPanel::StartFinale() {
   MissionManager* manager = MissionManager::Instance();
-  PanelBase* finale = manager ? manager->GetPanelByName(kFinale) : nullptr;
+  auto* finale = manager ? dynamic_cast<M10EndPanel*>(manager->GetPanelByName(kFinale)) : nullptr;
   if (!finale) return;
   finale->gameObject()->SetActive(true);
+  finale->StartGame();
 }
 
 void M10MainPanel::Btn_GoRoom() {

@@ -71,7 +71,7 @@ constexpr const char* kCase10 = R"({
                    {"name": "P1", "components": [{"type": "Image"}, {"type": "Button"}]}]}]},
     {"name": "Office", "active": false, "components": [{"type": "M10OfficePanel",
       "m_OperationName": "M10OfficePanel"}]},
-    {"name": "M10EndPanel", "active": false, "components": [{"type": "M10PanelBase",
+    {"name": "M10EndPanel", "active": false, "components": [{"type": "M10EndPanel",
       "m_OperationName": "M10EndPanel"}]}]}
 })";
 
@@ -331,8 +331,9 @@ TEST_F(Case10RoomsTest, TheHallOpensOnItsAnimationThenPlaysTheCasesMusicUntilThe
 
   GameDataManager::SaveOperationData("Mission10CloseCaseOk", "1");
   main->Open();
+  EXPECT_TRUE(Active("M10EndPanel"));
+  EXPECT_EQ(Playing(), "SA10025") << "the finale again, from Qin's first words";
   EXPECT_TRUE(StepUntil([] { return Music() == "closecase_s"; }, 3)) << Music();
-  EXPECT_TRUE(Active("M10EndPanel")) << "the finale again";
 }
 
 }  // namespace
