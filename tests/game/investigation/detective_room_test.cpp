@@ -494,5 +494,35 @@ TEST_F(DetectiveRoomTest, AfterTheTenthCaseThePhonePlaysItsCallOnceThenTheCredit
   EXPECT_FALSE(Shown("PhoneBtn"));
 }
 
+TEST_F(DetectiveRoomTest,
+       AfterTheTenthCaseACallLeftUnansweredStillRingsWithoutTheClosingWordsAgain) {
+  Finished();
+  Paragraph("S10041", {"C5001_1"});
+  Paragraph("SA10024", {"C5001_2"});
+  Enter(10);
+  ASSERT_TRUE(ChatOpen());
+  TapToEnd();
+  Frames(2);
+  ASSERT_TRUE(Hub()->IsRingBell);
+  // The game left before the call was answered, and entered again.
+  Enter(10);
+  Frames(2);
+  EXPECT_FALSE(ChatOpen()) << "the closing words once";
+  EXPECT_TRUE(Hub()->IsRingBell) << "the call still comes";
+  EXPECT_TRUE(Shown("PhoneBtn"));
+  Hub()->Btn_PhoneClick();
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
+  TapToEnd();
+  Seconds(4);
+  EXPECT_TRUE(WindowOpen(WindowName::Window_End));
+  WindowManager::Instance()->CloseAllWindow();
+  // Once answered, the room stays quiet.
+  Enter(10);
+  Frames(2);
+  EXPECT_FALSE(ChatOpen());
+  EXPECT_FALSE(Hub()->IsRingBell);
+}
+
 }  // namespace
 }  // namespace investigation_testing
