@@ -58,6 +58,17 @@ class DetectiveRoomTest : public ChatTest {
     Guide::Instance()->OnPointerClick(tap);
   }
   static bool SpotShown() { return Guide::Instance()->gameObject()->activeInHierarchy(); }
+  // After the tenth case: the ringing phone answered, its call heard, then
+  // the credits, which are closed again.
+  void AnswerTheLastCall() {
+    Hub()->Btn_PhoneClick();
+    ASSERT_TRUE(ChatOpen());
+    EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
+    TapToEnd();
+    Seconds(4);
+    EXPECT_TRUE(WindowOpen(WindowName::Window_End));
+    WindowManager::Instance()->CloseAllWindow();
+  }
 };
 
 TEST_F(DetectiveRoomTest, WhileThePhoneRingsEveryDeskButtonOnlyPointsAtThePhone) {
@@ -478,13 +489,7 @@ TEST_F(DetectiveRoomTest, AfterTheTenthCaseThePhonePlaysItsCallOnceThenTheCredit
   TapToEnd();
   Frames(2);
   EXPECT_TRUE(Hub()->IsRingBell);
-  Hub()->Btn_PhoneClick();
-  ASSERT_TRUE(ChatOpen());
-  EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
-  TapToEnd();
-  Seconds(4);
-  EXPECT_TRUE(WindowOpen(WindowName::Window_End));
-  WindowManager::Instance()->CloseAllWindow();
+  AnswerTheLastCall();
 
   Hub()->m_PhoneImage->gameObject()->SetActive(true);
   Hub()->Btn_PhoneClick();
@@ -510,13 +515,7 @@ TEST_F(DetectiveRoomTest,
   EXPECT_FALSE(ChatOpen()) << "the closing words once";
   EXPECT_TRUE(Hub()->IsRingBell) << "the call still comes";
   EXPECT_TRUE(Shown("PhoneBtn"));
-  Hub()->Btn_PhoneClick();
-  ASSERT_TRUE(ChatOpen());
-  EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
-  TapToEnd();
-  Seconds(4);
-  EXPECT_TRUE(WindowOpen(WindowName::Window_End));
-  WindowManager::Instance()->CloseAllWindow();
+  AnswerTheLastCall();
   // Once answered, the room stays quiet.
   Enter(10);
   Frames(2);

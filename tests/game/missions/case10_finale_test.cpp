@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "case_scene_fixture.h"
+#include "case10_scene_fixture.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/layout.h"
@@ -71,13 +71,10 @@ constexpr const char* kFinale = R"({
       {"name": "GameFiled", "active": false, "components": [{"type": "M4GameFiled"}]}]}]}
 })";
 
-class Case10FinaleTest : public CaseSceneTest {
+class Case10FinaleTest : public Case10SceneTest {
  protected:
   void SetUp() override {
-    CaseSceneTest::SetUp();
-    GameDataManager::set_LastMission(9);
-    GameDataManager::InitMissinData(9);
-    MissionManager::nowMissionName = MissionName::Mission10;
+    Case10SceneTest::SetUp();
     // The finale's paragraphs as the shipped tables have them: their lines
     // say whose turn it is.
     BuildScene(kFinale, "Finale");
@@ -85,14 +82,6 @@ class Case10FinaleTest : public CaseSceneTest {
     end->gameObject()->SetActive(true);
     Window_Common::OpenWindow();
     Frames(1);
-  }
-  std::string Playing() { return ChatOpen() ? Chat()->m_ParagraphId : ""; }
-  // Plays what is playing to its end and says which paragraph it was.
-  std::string Heard() {
-    const std::string id = Playing();
-    TapToEnd(40);
-    Frames(1);
-    return id;
   }
   float ButtonX(int i) {
     return engine::RectTransform::Of(end->m_Btns[static_cast<size_t>(i)]->gameObject())

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "case_scene_fixture.h"
+#include "case10_scene_fixture.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -75,13 +75,10 @@ constexpr const char* kCase10 = R"({
       "m_OperationName": "M10EndPanel"}]}]}
 })";
 
-class Case10RoomsTest : public CaseSceneTest {
+class Case10RoomsTest : public Case10SceneTest {
  protected:
   void SetUp() override {
-    CaseSceneTest::SetUp();
-    GameDataManager::set_LastMission(9);
-    GameDataManager::InitMissinData(9);
-    MissionManager::nowMissionName = MissionName::Mission10;
+    Case10SceneTest::SetUp();
     for (const char* id : {"S10010", "S10011", "S10016", "S10018", "S10019", "S10021", "S10023"})
       Paragraph(id, {"C5001_2"});
     Build();
@@ -101,13 +98,6 @@ class Case10RoomsTest : public CaseSceneTest {
     return root->FindChild(name)->GetComponent<T>();
   }
   bool Active(const std::string& path) { return root->FindChild(path)->activeSelf(); }
-  std::string Playing() { return ChatOpen() ? Chat()->m_ParagraphId : ""; }
-  std::string Heard() {
-    const std::string id = Playing();
-    TapToEnd();
-    Frames(1);
-    return id;
-  }
   std::string BookSprite(int index) {
     auto sprite = shelf->m_BookImages[static_cast<size_t>(index)]->sprite();
     return sprite ? sprite->name : "";
