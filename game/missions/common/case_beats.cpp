@@ -70,6 +70,14 @@ void ParagraphChain(const std::vector<std::string>& ids, Then then) {
   PlayChainFrom(chain, first);
 }
 
+void After(float seconds, Then then) {
+  if (!then) return;
+  if (DelayCallAction* delay = DelayCallAction::Instance())
+    delay->DelayStart(seconds, std::move(then));
+  else
+    then();
+}
+
 void Flag(const std::string& key) {
   GameDataManager::SaveOperationData(key, "1");
 }
@@ -152,6 +160,15 @@ bool AllCluesHeld(const std::vector<std::string>& clueIds) {
   return true;
 }
 
+int CluesMissing(const std::string& idPrefix) {
+  auto& data = GameDataManager::Instance();
+  int total = 0;
+  if (data.clues)
+    for (const auto& clue : data.clues->Clues)
+      if (clue && clue->ID.rfind(idPrefix, 0) == 0) ++total;
+  return total - static_cast<int>(data.GetMissionClues().size());
+}
+
 namespace {
 constexpr float kNarrativeBlackIn = 1.5f;
 constexpr float kNarrativeBlackOut = 2.0f;
@@ -197,8 +214,7 @@ void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningF
   CaseMusic(panel, caseIndex, turned ? SoundName::dierole_s : SoundName::start_s);
 }
 
-void ChapterEndToHub() {
-  ChapterEnd();
+void ReturnToHub() {
   Loading(
       [] {
         MaskReset();
@@ -206,6 +222,11 @@ void ChapterEndToHub() {
         if (MissionManager* manager = MissionManager::Instance()) manager->CloseMissionNow();
       },
       nullptr);
+}
+
+void ChapterEndToHub() {
+  ChapterEnd();
+  ReturnToHub();
 }
 
 }  // namespace case_beats

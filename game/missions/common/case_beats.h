@@ -30,6 +30,9 @@ void ParagraphInWindow(const std::string& id, Then then, bool save);
 // last one was watched the chain is over at once. `then` runs at its end.
 void ParagraphChain(const std::vector<std::string>& ids, Then then);
 
+// `then` after a pause of `seconds` (at once without the delayed-call host).
+void After(float seconds, Then then);
+
 // Sets the case's operation flag (and sends its analytics point).
 void Flag(const std::string& key);
 bool IsFlag(const std::string& key);
@@ -67,6 +70,9 @@ void ChapterEnd();
 
 // Every clue of the list is held by the case.
 bool AllCluesHeld(const std::vector<std::string>& clueIds);
+// How many fewer clues the case holds than the clue table has rows whose id
+// begins with `idPrefix` (a case's clues share the prefix, "19" for case 9).
+int CluesMissing(const std::string& idPrefix);
 
 // The opening narrative of a main panel. On the first opening: HUD off, the
 // narrative's music, the narrative shown; its end fades to black, hides it,
@@ -88,9 +94,10 @@ void OpeningNarrative(NarrativeOpening opening);
 // the case is finished), `dierole_s` in between.
 void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningFlag);
 
-// The chapter ends inside the case: chapter end, then behind the loading
-// screen the masks reset, back to the hub leaving replay mode, and the case
-// closed.
+// Behind the loading screen: the masks reset, back to the hub leaving replay
+// mode, and the case closed.
+void ReturnToHub();
+// The chapter ends inside the case: chapter end, then the return to the hub.
 void ChapterEndToHub();
 
 }  // namespace case_beats

@@ -281,7 +281,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
       for (const auto& row : rows) {
         if (!row.is_object() || !row.contains(field)) continue;
         const auto& v = row[field];
-        if (v.is_string() && !v.get<std::string>().empty()) ids.insert(v.get<std::string>());
+        // A paragraph may name several roles, separated as its end rule reads them.
+        if (v.is_string())
+          for (const auto& part : SplitText(v.get<std::string>(), ';'))
+            for (const auto& id : SplitText(part, ','))
+              if (!id.empty()) ids.insert(id);
         if (v.is_array())
           for (const auto& id : v)
             if (id.is_string() && !id.get<std::string>().empty()) ids.insert(id.get<std::string>());

@@ -1,12 +1,13 @@
-# Case 6's checks, provisional: only what its room's beat and its unlock
-# leave in a player's saves, for the runs of the cases after it. The case's
-# own file replaces this one when the case is merged.
+# Case 6's checks of the saves, for the case runners (sourced; `fail` is the
+# runner's). Provisional until case 6 is built: only what its room beat
+# leaves, for the runs of later cases (the room's two calls into case 6
+# (S6177, S6178) are watched; its unlock is paid).
+
 case6_middle() { :; }
 case6_end() { :; }
+
 case6_leaves() {
   cat <<'JSON'
-{"Setting": {"Mission6Unlock": "1"},
- "Guide": ["M6ClickWindow", "M6GocheGuide", "M6OpenCarhoubei", "FlashlightGuide"],
- "Watched": ["S6177", "S6178"]}
+{"Setting": {"Mission6Unlock": "1"}, "Watched": ["S6177", "S6178"]}
 JSON
 }
