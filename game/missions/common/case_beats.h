@@ -30,6 +30,9 @@ void ParagraphInWindow(const std::string& id, Then then, bool save);
 // last one was watched the chain is over at once. `then` runs at its end.
 void ParagraphChain(const std::vector<std::string>& ids, Then then);
 
+// `then` runs t seconds later (at once without the delayed-call host).
+void After(float t, Then then);
+
 // Sets the case's operation flag (and sends its analytics point).
 void Flag(const std::string& key);
 bool IsFlag(const std::string& key);
@@ -54,6 +57,9 @@ void Music(SoundName name, bool loop);
 // The case's music on `panel`, skipped once the case is solved.
 void CaseMusic(PanelBase& panel, int caseIndex, SoundName name);
 void Effect(SoundName name);
+// A tutorial spotlight always shown, of radius 60, centred on (x, y) of the
+// canvas; `then` runs once the player has tapped what it points at.
+void SpotAt(const std::string& name, float x, float y, Then then);
 // An interstitial at a named point: once per type per case, never in a replay.
 void AdPoint(const std::string& point, int type);
 void Level(int n);
