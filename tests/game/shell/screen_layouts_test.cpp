@@ -20,6 +20,7 @@
 #include "game/shell/layout_loading.h"
 #include "game/shell/ui_root.h"
 #include "game/shell/window_common.h"
+#include "game/state/text_split.h"
 #include "screen_fixture.h"
 
 namespace shell_testing {
@@ -258,11 +259,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
   std::set<std::string> ids;
   for (const char* table : tables) {
     const std::string file = std::string(ZK_SOURCE_DIR) + "/content/gamedatas/" + table + ".json";
-    auto doc = nlohmann::json::parse(
-        engine::table_fragments::Read(std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table,
-                                      nullptr)
-            .value_or(""),
-        nullptr, false);
+    auto doc =
+        nlohmann::json::parse(engine::table_fragments::Read(
+                                  std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table, nullptr)
+                                  .value_or(""),
+                              nullptr, false);
     EXPECT_TRUE(doc.is_object()) << file;
     if (!doc.is_object()) continue;
     for (const auto& [name, rows] : doc.items()) {
@@ -270,7 +271,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
       for (const auto& row : rows) {
         if (!row.is_object() || !row.contains(field)) continue;
         const auto& v = row[field];
-        if (v.is_string() && !v.get<std::string>().empty()) ids.insert(v.get<std::string>());
+        // A paragraph may name several roles, separated as its end rule reads them.
+        if (v.is_string())
+          for (const auto& part : SplitText(v.get<std::string>(), ';'))
+            for (const auto& id : SplitText(part, ','))
+              if (!id.empty()) ids.insert(id);
         if (v.is_array())
           for (const auto& id : v)
             if (id.is_string() && !id.get<std::string>().empty()) ids.insert(id.get<std::string>());

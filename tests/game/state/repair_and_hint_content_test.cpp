@@ -51,7 +51,9 @@ TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
   ASSERT_TRUE(tips);
   GameDataManager::set_Language(2);
   for (const auto& row : GameDataManager::tipData->TipConsume) {
-    EXPECT_EQ(row->ID / 1000, 1) << row->ID;
+    // A hint's id is its case's number in thousands.
+    EXPECT_GE(row->ID / 1000, 1) << row->ID;
+    EXPECT_LE(row->ID / 1000, 10) << row->ID;
     EXPECT_NE(tips->GetTipWord(std::to_string(row->ID)), "") << row->ID;
     for (const auto& item : SplitText(row->condition, ',')) {
       ASSERT_FALSE(item.empty()) << row->ID;
