@@ -378,11 +378,11 @@ TEST_F(Case6RoomsTest, TheBriefcaseSaysItsWordOnceAndOpensOnTheWeddingDate) {
   auto* pop = Panel<M6PasswordPop>("M6密码Pop");
   MissionManager::Instance()->OpenPop(pop);
   EXPECT_EQ(PlayThrough(), (std::vector<std::string>{"S7024"}));
-  auto* lock = pop->gameObject()->FindChild("Lock")->GetComponent<LockTextBase>();
+  auto* lock = pop->gameObject()->FindChild("Case/Lock")->GetComponent<LockTextBase>();
   const int turns[] = {0, 9, 1, 6};
   for (int wheel = 0; wheel < 4; ++wheel)
     for (int t = 0; t < turns[wheel]; ++t)
-      Press(pop->gameObject(), "Lock/Wheel" + std::to_string(wheel));
+      Press(pop->gameObject(), "Case/Lock/Wheel" + std::to_string(wheel));
   Frames(60);
   EXPECT_TRUE(lock->IsSolvedValue());
   EXPECT_TRUE(PopShows(pop, "Opened/Clue1620"));
