@@ -12,7 +12,7 @@ source bench/headless_run.sh
 source tests/game/missions/e2e/story_lib.sh
 goal_case_seconds=15
 goal_mb=120
-cases=($(story_cases))
+cases=($(story_chain))
 goal_total_seconds=$(( ${#cases[@]} >= 10 ? 90 : goal_case_seconds * ${#cases[@]} ))
 
 script=$(mktemp)

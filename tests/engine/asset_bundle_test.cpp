@@ -239,6 +239,26 @@ TEST_F(AssetBundleTest, BuilderRefusesBadSourcesNamingTheFileAndTheFault) {
   }
 }
 
+TEST_F(AssetBundleTest, ASourceLaidOverTheOthersReplacesTheirAssetsOfTheSameName) {
+  WriteContent();
+  const std::string over = tmp.File("over");
+  Put(over + "/mission1prefabs/MainPanel.json", R"({"test": true})");
+  Put(over + "/mission1prefabs/Extra.json", "[]");
+  // Added as a plain source, the same name is refused...
+  auto plain = bundle_test::RunBuilder({src(), over, out()});
+  EXPECT_EQ(plain.exit_code, 1);
+  EXPECT_NE(plain.output.find("a second TextAsset named \"MainPanel\""), std::string::npos)
+      << plain.output;
+  // ...laid over, it wins and the rest of the bundle stays.
+  auto run = bundle_test::RunBuilder({src(), out(), "--over", over});
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  auto bundle = AssetBundle::LoadFromFile(out() + "/mission1prefabs");
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("MainPanel")->text(), R"({"test": true})");
+  EXPECT_TRUE(bundle->LoadAsset<engine::TextAsset>("Extra"));
+  EXPECT_EQ(bundle->dependencies(), (std::vector<std::string>{"mission1", "prefabs"}));
+}
+
 TEST_F(AssetBundleTest, BrokenBundleFilesGiveErrorsNamingTheFile) {
   struct Case {
     const char* name;

@@ -3,11 +3,13 @@
 // and its dependencies.
 //
 //   bundle_builder <source folder>... <output folder> [--manifest NAME]
-//                  [--cache FOLDER] [--rsvg PROGRAM] [--jobs N]
+//                  [--cache FOLDER] [--rsvg PROGRAM] [--jobs N] [--over FOLDER]...
 //
 // Several source folders add their bundles together (tests add their own to
 // the game's); folders of one name in several sources make one bundle, whose
-// assets must then have distinct names.
+// assets must then have distinct names. A source given with "--over FOLDER"
+// is laid over the others: its assets replace theirs of the same name (a
+// test's stand-in for a shipped case layout).
 //
 // A folder may hold "bundle.json": {"dependencies": ["commtex"],
 // "borders": {"frame": [8, 8, 8, 8]}, "joinTables": true}. With "joinTables",
@@ -191,7 +193,8 @@ Bundle ReadBundle(const fs::path& folder, std::vector<bundle_builder::SvgJob>* d
       }
     }
     if (j.contains("joinTables")) {
-      if (!j["joinTables"].is_boolean()) Fail(settings.string() + ": \"joinTables\" must be true or false");
+      if (!j["joinTables"].is_boolean())
+        Fail(settings.string() + ": \"joinTables\" must be true or false");
       b.joinTables = j["joinTables"].get<bool>();
     }
     if (j.contains("borders")) {
@@ -353,10 +356,12 @@ int Run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string manifest = "Android", rsvg = "rsvg-convert", cache;
   int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-  std::vector<std::string> positional;
+  std::vector<std::string> positional, over;
   for (size_t i = 0; i < args.size(); ++i) {
     bool value = i + 1 < args.size();
-    if (args[i] == "--manifest" && value)
+    if (args[i] == "--over" && value)
+      over.push_back(args[++i]);
+    else if (args[i] == "--manifest" && value)
       manifest = args[++i];
     else if (args[i] == "--cache" && value)
       cache = args[++i];
@@ -369,7 +374,8 @@ int Run(int argc, char** argv) {
   }
   if (positional.size() < 2) {
     std::cerr << "usage: bundle_builder <source folder>... <output folder> [--manifest NAME]\n"
-                 "                      [--cache FOLDER] [--rsvg PROGRAM] [--jobs N]\n";
+                 "                      [--cache FOLDER] [--rsvg PROGRAM] [--jobs N] [--over "
+                 "FOLDER]...\n";
     return 2;
   }
   fs::path out = positional.back();
@@ -377,7 +383,10 @@ int Run(int argc, char** argv) {
   if (cache.empty()) cache = (out.parent_path() / "svg-cache").string();
   std::vector<Bundle> bundles;
   std::vector<bundle_builder::SvgJob> drawings;
-  for (const fs::path source : positional) {
+  std::vector<std::pair<fs::path, bool>> sources;
+  for (auto& s : positional) sources.emplace_back(s, false);
+  for (auto& s : over) sources.emplace_back(s, true);
+  for (const auto& [source, laidOver] : sources) {
     if (!fs::exists(source)) continue;
     if (!fs::is_directory(source)) Fail(source.string() + ": not a folder");
     std::vector<fs::path> folders;
@@ -396,8 +405,12 @@ int Run(int argc, char** argv) {
         auto first = std::find_if(
             same->assets.begin(), same->assets.end(),
             [&](const SourceAsset& o) { return o.name == a.name && o.type == a.type; });
-        if (first != same->assets.end()) FailTwice(*first, a, b.name);
-        same->assets.push_back(std::move(a));
+        if (first != same->assets.end() && laidOver)
+          *first = std::move(a);
+        else if (first != same->assets.end())
+          FailTwice(*first, a, b.name);
+        else
+          same->assets.push_back(std::move(a));
       }
       for (auto& d : b.deps)
         if (std::find(same->deps.begin(), same->deps.end(), d) == same->deps.end())

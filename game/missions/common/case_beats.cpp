@@ -100,8 +100,8 @@ void Loading(Then begin, Then end) {
     loading->ShowLoading(std::move(begin), std::move(end));
 }
 
-void ToHub(Then then) {
-  if (InitPanel* panel = InitPanel::Instance()) panel->ShowPanel(std::move(then), "");
+void ToHub(Then then, const std::string& loadingText) {
+  if (InitPanel* panel = InitPanel::Instance()) panel->ShowPanel(std::move(then), loadingText);
 }
 
 void ToHubLeavingReplay(Then then) {

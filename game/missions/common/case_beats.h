@@ -44,8 +44,9 @@ void BlackOut(float t, Then then);
 // after it faded out.
 void Loading(Then begin, Then end);
 // Back to the hub after a case (the first-run intro when due), or leaving
-// replay mode through a black transition.
-void ToHub(Then then);
+// replay mode through a black transition. A loading text shows on the
+// black while the room is made.
+void ToHub(Then then, const std::string& loadingText = "");
 void ToHubLeavingReplay(Then then);
 // The clip masks and the full-screen mask off, after every return to the hub.
 void MaskReset();

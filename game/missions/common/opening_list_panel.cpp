@@ -37,11 +37,11 @@ void OpeningListPanel::Open() {
   OpenAddition();
 }
 
-void OpeningListPanel::OpenChats(float delay) {
+bool OpeningListPanel::OpenChats(float delay) {
   ShowTipRedIcon();
   if (m_OpenChatID.empty() || GameDataManager::GetWatchChatData(m_OpenChatID.back())) {
     ChatEnd();
-    return;
+    return true;
   }
   engine::Ref<OpeningListPanel> self(this);
   auto start = [self] {
@@ -51,6 +51,7 @@ void OpeningListPanel::OpenChats(float delay) {
     d->DelayStart(delay, start);
   else
     start();
+  return false;
 }
 
 void OpeningListPanel::OpenStartChat() {
@@ -87,6 +88,7 @@ void ShowFirstVisit(PanelBase& mainPanel, engine::GameObject* startAnimPanel,
   case_beats::HudOff();
   case_beats::Music(SoundName::M1M2Narrative, false);
   if (how.loopedMusicToo)
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBGM(SoundName::M1M2Narrative, true);
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->PlayBGM(SoundName::M1M2Narrative, true);
   if (startAnimPanel) startAnimPanel->SetActive(true);
 }

@@ -39,9 +39,9 @@ class OpeningListPanel : public PanelBase {
 
  protected:
   // The common steps of opening after the framework's: the hint dot, then
-  // the end of the chain at once when there is nothing left to hear, else
-  // the chain `delay` seconds later.
-  void OpenChats(float delay);
+  // the end of the chain at once when there is nothing left to hear (true),
+  // else the chain `delay` seconds later (false).
+  bool OpenChats(float delay);
   // What a case adds to every opening, after the common steps.
   virtual void OpenAddition() {}
 
@@ -54,7 +54,7 @@ class OpeningListPanel : public PanelBase {
 // never seen: the panel shown, the HUD off, the opening's music and the
 // animation panel shown (it plays by itself).
 struct FirstVisitOfMainPanel {
-  bool hintDot = false;              // cases 5 to 7 light it first
+  bool hintDot = false;               // cases 5 to 7 light it first
   bool throughSetActiveTrue = false;  // from case 7 on
   bool loopedMusicToo = false;        // case 6 loops the music at once as well
 };

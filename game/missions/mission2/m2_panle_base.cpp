@@ -1,6 +1,7 @@
 #include "game/missions/mission2/m2_panle_base.h"
 
 #include "engine/layout_fields.h"
+#include "game/missions/common/case_beats.h"
 #include "game/missions/common/case_panel_state.h"
 
 ZK_REGISTER_COMPONENT(M2PanleBase);
@@ -26,4 +27,16 @@ void M2PanleBase::Init() {
 
 void M2PanleBase::Complete() {
   case_panel_state::Switch(m_ObjActiveTrue, m_ObjActiveFalse);
+}
+
+void M2PanleBase::SetDone() {
+  set_m_Value("1");
+  Complete();
+}
+
+void M2PanleBase::OpenChatOnce(const std::string& paragraphId) {
+  engine::Ref<M2PanleBase> self(this);
+  case_beats::ParagraphOnce(paragraphId, [self] {
+    if (self) self->SetDone();
+  });
 }

@@ -25,4 +25,11 @@ class M2PanleBase : public PanelBase {
 
   void Init() override;
   virtual void Complete();
+
+ protected:
+  // The room is done: its value "1", then its after-state.
+  void SetDone();
+  // The paragraph once; its end marks the room done. Nothing when it was
+  // heard before.
+  void OpenChatOnce(const std::string& paragraphId);
 };

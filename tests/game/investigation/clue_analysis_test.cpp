@@ -147,6 +147,31 @@ TEST_F(ClueAnalysisTest, AReplayChargesNoStaminaAndFinishesForFree) {
   GameDataManager::Instance().isCaseBackGame = false;
 }
 
+TEST_F(ClueAnalysisTest, InCase5NothingIsAnalysedBeforeTheWardsCluesAreAllFound) {
+  Paragraph("S6168", {"C5001_2"});
+  Grant({.id = "C9005", .analyzeTime = 30, .analyzeHp = "5"});
+  GameDataManager::set_LastMission(4);
+  OpenClues();
+  Start("C9005");
+  ASSERT_TRUE(ChatOpen());
+  EXPECT_EQ(Chat()->m_ParagraphId, "S6168");
+  EXPECT_FALSE(ClueOf("C9005")->IsAnalyze);
+  EXPECT_EQ(GameDataManager::HP(), 50);
+  TapToEnd();
+  EXPECT_TRUE(Watched("S6168"));
+  GameDataManager::SaveOperationData("M5Role1DiePanelClueGetAll", "1");
+  Start("C9005");
+  EXPECT_TRUE(ClueOf("C9005")->IsAnalyze);
+  EXPECT_EQ(GameDataManager::HP(), 45);
+  // Only case 5 waits for its ward.
+  GameDataManager::set_LastMission(5);
+  GameDataManager::SaveOperationData("M5Role1DiePanelClueGetAll", "0");
+  Grant({.id = "C9006", .analyzeTime = 30, .analyzeHp = "5"});
+  OpenClues();
+  Start("C9006");
+  EXPECT_TRUE(ClueOf("C9006")->IsAnalyze);
+}
+
 TEST_F(ClueAnalysisTest, AVideoHalvesTheTimeLeftOnceAndAtAMinuteEndsTheAnalysis) {
   Grant({.id = "C9005", .analyzeTime = 600, .analyzeHp = "0"});
   Grant({.id = "C9006", .analyzeTime = 600, .analyzeHp = "0"});

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "case_layout_fixture.h"
 #include "chat_fixture.h"
 #include "engine/game_object.h"
-#include "engine/layout.h"
 #include "game/missions/mission1/m1_1127_panel.h"
 #include "game/missions/mission1/m1_room_panel.h"
 #include "game/missions/mission1/m2_room2_panel.h"
@@ -44,16 +44,10 @@ class Case1RoomsTest : public ChatTest {
   void SetUp() override {
     ChatTest::SetUp();
     for (const char* id : {"S6153", "S6020", "S6005", "S6022"}) Paragraph(id, {"C5001_2"});
-    std::string error;
-    layout = engine::Layout::Parse(kCase, "Case1Rooms", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    MissionManagerEx::Instance().ClearAll();
-    engine::LayoutInstance instance =
-        layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-    room = root->FindChild("RoomPanel_2st")->GetComponent<M2Room2Panel>();
+    rooms.Load(kCase, "Case1Rooms");
+    ASSERT_NE(rooms.root, nullptr);
+    root = rooms.root;
+    room = rooms.At<M2Room2Panel>("RoomPanel_2st");
   }
   // Grants the clues one by one, as hotspots do.
   static void Grant(const std::vector<std::string>& ids) {
@@ -63,7 +57,7 @@ class Case1RoomsTest : public ChatTest {
     GameDataManager::Instance().GetMissionClue(id)->StateAsk = 1;
   }
 
-  std::shared_ptr<const engine::Layout> layout;
+  CaseLayout rooms;
   engine::GameObject* root = nullptr;
   M2Room2Panel* room = nullptr;
 };

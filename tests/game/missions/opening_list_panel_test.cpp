@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "case_layout_fixture.h"
 #include "chat_fixture.h"
 #include "engine/game_object.h"
-#include "engine/layout.h"
 #include "game/missions/mission5/m5_panel_base.h"
 #include "game/missions/mission6/m6_panel_base.h"
-#include "game/shell/mission_manager_ex.h"
 #include "game/shell/ui_root.h"
 
 namespace investigation_testing {
@@ -35,23 +34,19 @@ class OpeningListPanelTest : public ChatTest {
     for (const char* id : {"SA", "SB", "SC"}) Paragraph(id, {"C5001_2"});
   }
   void Load() {
-    std::string error;
-    layout = engine::Layout::Parse(kRooms, "OpeningRooms", &error);
-    ASSERT_NE(layout, nullptr) << error;
-    MissionManagerEx::Instance().ClearAll();
-    auto instance = layout->Instantiate(UIRoot::Instance()->m_MissionPanel->gameObject());
-    ASSERT_TRUE(instance) << instance.error;
-    root = instance.root;
-    MissionManagerEx::Instance().OpenMission();
-    room = root->FindChild("Room")->GetComponent<M6PanelBase>();
-    quiet = root->FindChild("Quiet")->GetComponent<M5PanelBase>();
+    rooms.Load(kRooms, "OpeningRooms");
+    ASSERT_NE(rooms.root, nullptr);
+    root = rooms.root;
+    room = rooms.At<M6PanelBase>("Room");
+    quiet = rooms.At<M5PanelBase>("Quiet");
   }
   bool Done(OpeningListPanel* p) { return p->m_Value() == "1"; }
   bool AfterState() {
-    return root->FindChild("Room/After")->activeSelf() && !root->FindChild("Room/Before")->activeSelf();
+    return root->FindChild("Room/After")->activeSelf() &&
+           !root->FindChild("Room/Before")->activeSelf();
   }
 
-  std::shared_ptr<const engine::Layout> layout;
+  CaseLayout rooms;
   engine::GameObject* root = nullptr;
   M6PanelBase* room = nullptr;
   M5PanelBase* quiet = nullptr;

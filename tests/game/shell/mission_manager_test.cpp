@@ -46,7 +46,7 @@ class MissionManagerTest : public shell_testing::ShellTest {
 };
 
 TEST_F(MissionManagerTest, OpenPanelPushesOnceWhileNoAnimPushesAgain) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   PanelBase* c = Panel("RoomC");
   ASSERT_NE(c, nullptr);
   mm->OpenPanel(c, nullptr);
@@ -65,7 +65,7 @@ TEST_F(MissionManagerTest, OpenPanelPushesOnceWhileNoAnimPushesAgain) {
 }
 
 TEST_F(MissionManagerTest, ClosingTheTopOfAnEmptyStackDoesNothing) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   mm->CloseAllPanel();
   ASSERT_EQ(mm->GetOpenPanelNum(), 0);
   mm->ClosePanel();
@@ -73,7 +73,7 @@ TEST_F(MissionManagerTest, ClosingTheTopOfAnEmptyStackDoesNothing) {
 }
 
 TEST_F(MissionManagerTest, PanelsFlaggedDarkOpenAndCloseBehindTheBlackScreen) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   Seconds(2);  // the main panel's black screen is over
   PanelBase* a = Panel("RoomA");
   bool opened = false;
@@ -98,7 +98,7 @@ TEST_F(MissionManagerTest, PanelsFlaggedDarkOpenAndCloseBehindTheBlackScreen) {
 }
 
 TEST_F(MissionManagerTest, OpenPanelByNameQueuesTheStackUntilTheNextOpening) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   Seconds(2);
   PanelBase* c = Panel("RoomC");
   PanelBase* b = Panel("RoomB");
@@ -125,7 +125,7 @@ TEST_F(MissionManagerTest, OpenPanelByNameQueuesTheStackUntilTheNextOpening) {
 }
 
 TEST_F(MissionManagerTest, OpenPanelByNameOfAnOpenPanelWithBlackClosesAndReopensIt) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   PanelBase* a = Panel("RoomA");
   mm->OpenPanelNoAnim(a, nullptr);
   ASSERT_TRUE(a->IsOpen);
@@ -139,7 +139,7 @@ TEST_F(MissionManagerTest, OpenPanelByNameOfAnOpenPanelWithBlackClosesAndReopens
 }
 
 TEST_F(MissionManagerTest, AnUnknownPanelNameLogsAndOpensNothing) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   int stacked = mm->GetOpenPanelNum();
   mm->OpenPanelByName("NoSuchRoom");
   EXPECT_EQ(mm->GetPanelByName("NoSuchRoom"), nullptr);
@@ -148,7 +148,7 @@ TEST_F(MissionManagerTest, AnUnknownPanelNameLogsAndOpensNothing) {
 }
 
 TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   PopBase* a = Pop("PopA");
   PopBase* b = Pop("PopB");
   ASSERT_TRUE(a && b);
@@ -169,7 +169,7 @@ TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
 }
 
 TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   ASSERT_TRUE(mm->OpenBagPop("BagKnife"));
   mm->OpenPop(Pop("PopA"));
   ASSERT_TRUE(mm->OpenBagPop("BagKnife"));
@@ -181,26 +181,26 @@ TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {
 }
 
 TEST_F(MissionManagerTest, TheCurrentCaseNameFallsBackWhileTheLastOneIsKept) {
-  OpenCase(MissionName::Mission2);
-  EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
+  EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission8);
   mm->CloseMissionNow();
   EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission1);
-  EXPECT_EQ(MissionManager::nowMissionName, MissionName::Mission2);
+  EXPECT_EQ(MissionManager::nowMissionName, MissionName::Mission8);
   EXPECT_TRUE(mm->m_OpenedPops.empty());
   EXPECT_EQ(mm->GetOpenPanelNum(), 0);
 }
 
 TEST_F(MissionManagerTest, AKeptCaseGetsItsOwnPanelsBackWhenReopened) {
-  OpenCase(MissionName::Mission2);
-  PanelBase* main2 = Panel("MainPanel");
+  OpenCase(MissionName::Mission8);
+  PanelBase* main8 = Panel("MainPanel");
   OpenCase(MissionName::Mission1);
   PanelBase* main1 = Panel("MainPanel");
-  ASSERT_NE(main1, main2);
-  // Mission2 was only closed: it is reopened without a new layout, and the
+  ASSERT_NE(main1, main8);
+  // Mission8 was only closed: it is reopened without a new layout, and the
   // registry is its own again, not the one of the case made last.
-  OpenCase(MissionName::Mission2);
+  OpenCase(MissionName::Mission8);
   EXPECT_EQ(mm->m_MissionDic.size(), 2u);
-  EXPECT_EQ(Panel("MainPanel"), main2);
+  EXPECT_EQ(Panel("MainPanel"), main8);
   EXPECT_NE(Panel("RoomA"), nullptr);
 }
 
@@ -241,14 +241,14 @@ TEST_F(MissionManagerTest, LeavingTheCasesDropsTheirBundlesOnly) {
 }
 
 TEST_F(MissionManagerTest, APanelRecordsItsFlagAtItsFirstOpening) {
-  OpenCase(MissionName::Mission2);
-  // MainPanel carries the flag "M2Main".
-  EXPECT_FALSE(GameDataManager::GetOperationData("M2Main"));
+  OpenCase(MissionName::Mission8);
+  // MainPanel carries the flag "M8Main".
+  EXPECT_FALSE(GameDataManager::GetOperationData("M8Main"));
   mm->OpenPanelByName("MainPanel");
   Seconds(0.5);
   Frames(1);
   EXPECT_TRUE(Panel("MainPanel")->IsOpen);
-  EXPECT_TRUE(GameDataManager::GetOperationData("M2Main"));
+  EXPECT_TRUE(GameDataManager::GetOperationData("M8Main"));
 }
 
 }  // namespace

@@ -33,6 +33,16 @@ struct ShippedLayout {
   std::string name;
 };
 
+// A shipped layout as content/ holds it: the tests' bundles lay stand-in
+// case layouts over some of the shipped ones.
+std::shared_ptr<const engine::Layout> LoadShipped(const ShippedLayout& l) {
+  std::string error;
+  auto layout = engine::Layout::Load(
+      std::string(ZK_SOURCE_DIR) + "/content/bundles/" + l.bundle + "/" + l.name + ".json", &error);
+  EXPECT_NE(layout, nullptr) << l.bundle << "/" << l.name << ": " << error;
+  return layout;
+}
+
 // Every layout kept in a bundle of content/: the windows and the cases.
 std::vector<ShippedLayout> BundleLayouts() {
   namespace fs = std::filesystem;
@@ -62,11 +72,11 @@ TEST_F(ScreenLayoutsTest, EveryScreenBuildsWithItsSprites) {
   ASSERT_GE(layouts.size(), 24u);
   ASSERT_TRUE(std::any_of(layouts.begin(), layouts.end(),
                           [](auto& l) { return l.bundle == "mission1prefabs"; }));
-  for (const auto& [bundle, name] : layouts) {
-    SCOPED_TRACE(bundle + "/" + name);
+  for (const auto& shipped : layouts) {
+    SCOPED_TRACE(shipped.bundle + "/" + shipped.name);
     // As a case opens: its bundle with the bundles it needs.
-    AssetBundleManager::Instance().LoadAssetBundle(bundle);
-    auto layout = LoadLayout(bundle, name);
+    AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+    auto layout = LoadShipped(shipped);
     ASSERT_NE(layout, nullptr);
     engine::LayoutInstance instance =
         layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
@@ -183,12 +193,12 @@ class CaseLayoutsOnScreensTest : public ScreenLayoutsTest {
       root().FitCanvas();
       engine::Transform::Touch();
       Frames(1);
-      for (const auto& [bundle, name] : BundleLayouts()) {
-        if (bundle.rfind("mission", 0) != 0) continue;
-        SCOPED_TRACE(name);
+      for (const auto& shipped : BundleLayouts()) {
+        if (shipped.bundle.rfind("mission", 0) != 0) continue;
+        SCOPED_TRACE(shipped.name);
         ++cases;
-        AssetBundleManager::Instance().LoadAssetBundle(bundle);
-        auto layout = LoadLayout(bundle, name);
+        AssetBundleManager::Instance().LoadAssetBundle(shipped.bundle);
+        auto layout = LoadShipped(shipped);
         ASSERT_NE(layout, nullptr);
         engine::LayoutInstance instance = layout->Instantiate(
             UIRoot::Instance()->m_MissionPanel->gameObject(), &BundleLayoutAssets());
@@ -290,8 +300,11 @@ std::set<std::string> IdsInTables(std::initializer_list<const char*> tables, con
 // (accusation), and each speaker of a dialogue has its portrait layout.
 TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
   std::set<std::string> suspects = IdsInTables({"DefaultRole"}, "RoleIDS");
-  for (const auto& id : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
-    suspects.insert(id);
+  // A paragraph may introduce several, listed with "," or ";".
+  for (const auto& ids : IdsInTables({"ChatIDs", "ChatIDs2", "ChatIDs3", "Clues"}, "RoleID"))
+    for (const auto& part : SplitText(ids, ';'))
+      for (const auto& id : SplitText(part, ','))
+        if (!id.empty()) suspects.insert(id);
   for (const auto& id : IdsInTables({"CaseBack"}, "Roles")) suspects.insert(id);
   // Case 1's butler and maid at least.
   ASSERT_GE(suspects.size(), 2u);
@@ -306,6 +319,34 @@ TEST_F(ScreenLayoutsTest, EveryoneTheTablesNameIsDrawn) {
   const auto speakers = IdsInTables({"ChatsText", "ChatsText2", "ChatsText3"}, "RoleID");
   ASSERT_FALSE(speakers.empty());
   for (const auto& id : speakers) EXPECT_NE(LoadLayout("prefabs", id), nullptr) << id << " speaks";
+}
+
+// What the investigation shows of a case is drawn too: each clue's picture
+// (named by its id), each guess's card (by its id) and each reason's icon
+// (by its id without the leading "R"), in the bundle of one of the cases.
+TEST_F(ScreenLayoutsTest, EveryClueGuessAndReasonIsDrawn) {
+  auto& abm = AssetBundleManager::Instance();
+  std::vector<std::string> bundles;
+  for (const auto& b : abm.manifest()->GetAllAssetBundles())
+    if (b.rfind("mission", 0) == 0 && b.find("prefabs") == std::string::npos) {
+      abm.LoadAssetBundle(b);
+      bundles.push_back(b);
+    }
+  ASSERT_FALSE(bundles.empty());
+  auto drawn = [&](const std::string& name) {
+    for (const auto& b : bundles)
+      if (auto sprite = abm.LoadAsset<engine::Sprite>(b, name); sprite && !sprite->png.empty())
+        return true;
+    return false;
+  };
+  const auto clues = IdsInTables({"Clues"}, "ID");
+  const auto guesses = IdsInTables({"GuessData"}, "GuessID");
+  const auto reasons = IdsInTables({"Reasons"}, "ID");
+  ASSERT_FALSE(clues.empty());
+  for (const auto& id : clues) EXPECT_TRUE(drawn(id)) << "clue " << id << " has no picture";
+  for (const auto& id : guesses) EXPECT_TRUE(drawn(id)) << "guess " << id << " has no card";
+  for (const auto& id : reasons)
+    EXPECT_TRUE(drawn(id.substr(1))) << "reason " << id << " has no icon";
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+
+#include <nlohmann/json.hpp>
 
 #include "core/get_server_time.h"
 #include "core/sdk_tools_channel.h"
@@ -13,16 +16,19 @@
 #include "engine/input_field.h"
 #include "engine/rect_mask_2d.h"
 #include "engine/sprite.h"
+#include "engine/table_fragments.h"
 #include "engine/text.h"
 #include "game/shell/game_manager.h"
 #include "game/shell/init_panel.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/language_sprite.h"
 #include "game/shell/window_cw.h"
 #include "game/shell/window_manager.h"
 #include "game/shell/window_store.h"
 #include "game/state/file_manager.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
 #include "platform/ad_sdk.h"
 #include "sdk/ad_manager.h"
 #include "shell_fixture.h"
@@ -198,6 +204,47 @@ TEST_F(TitleScreenTest, JapaneseUsesItsOwnTitleWithTheEnglishStartButton) {
   EXPECT_EQ(Title()->m_GameNameImg->sprite()->name, "start_title_jp");
   EXPECT_EQ(Title()->m_GameNameImg2->sprite()->name, "start_titlelight_jp");
   EXPECT_EQ(Title()->m_StartImg->sprite()->name, "start_btn_en");
+}
+
+// The texts table's column of one language, by key.
+std::map<std::string, std::string> TextsIn(const std::string& column) {
+  std::string folder = std::string(ZK_SOURCE_DIR) + "/content/gamedatas";
+  auto doc = nlohmann::json::parse(
+      engine::table_fragments::Read(folder, "LanguageText", nullptr).value_or(""), nullptr, false);
+  std::map<std::string, std::string> texts;
+  if (doc.is_object() && doc.contains("LanguageText"))
+    for (auto& row : doc["LanguageText"]) texts[row.value("ID", "")] = row.value(column, "");
+  return texts;
+}
+
+TEST_F(TitleScreenTest, EveryLabelReadsTheChosenLanguageFromTheTextsTable) {
+  BootToTitle();
+  for (auto [language, column] : {std::pair{1, "Ch"}, {6, "Ja"}, {2, "En"}}) {
+    SCOPED_TRACE(column);
+    auto texts = TextsIn(column);
+    WindowManager::Instance()->DestroyWindow(WindowName::Window_Start);
+    Frames(1);
+    GameDataManager::set_Language(language);
+    LanguageManager::Instance().GetLanguageInfo();
+    GameDataManager::set_LastMission(1);  // the delete button shows too
+    Window_Start::OpenWindow();
+    Seconds(4);
+    ASSERT_TRUE(Title()->m_ClearBtn->activeSelf());
+    int labels = 0;
+    for (auto* text : Title()->gameObject()->GetComponentsInChildren<engine::Text>()) {
+      std::string name = text->gameObject()->parent()->name();
+      // The footer names the rights holder, the same in every language.
+      if (name == "Footer") continue;
+      auto* bound = text->gameObject()->GetComponent<LanguageText>();
+      ASSERT_NE(bound, nullptr) << name << "'s label does not follow the language";
+      ASSERT_TRUE(texts.count(bound->m_LanguageKey)) << bound->m_LanguageKey;
+      EXPECT_FALSE(texts[bound->m_LanguageKey].empty()) << bound->m_LanguageKey;
+      EXPECT_EQ(text->text(), texts[bound->m_LanguageKey]) << name;
+      ++labels;
+    }
+    // Start, sound, shop, rate, more games and delete.
+    EXPECT_EQ(labels, 6);
+  }
 }
 
 TEST_F(TitleScreenTest, TheSoundSwitchClicksOnlyWhenTurnedOff) {

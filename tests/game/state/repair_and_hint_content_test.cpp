@@ -40,8 +40,10 @@ TEST_F(RepairAndHintContent, RepairRowsNameKnownIds) {
     EXPECT_TRUE(ParagraphKnown(parts[0])) << parts[0];
     for (const auto& role : SplitText(parts[1], ';')) EXPECT_TRUE(RoleKnown(role)) << role;
   }
-  for (const auto& id : FixGameDataFactory::MissionParagraphs(0))
-    EXPECT_TRUE(ParagraphKnown(id)) << id;
+  // The paragraphs whose unlocks the repair grants again, of the cases built.
+  for (int mission : {0, 1, 2, 4})
+    for (const auto& id : FixGameDataFactory::MissionParagraphs(mission))
+      EXPECT_TRUE(ParagraphKnown(id)) << id;
 }
 
 TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
@@ -51,9 +53,10 @@ TEST_F(RepairAndHintContent, HintRowsHaveTextsAndKnownConditions) {
   ASSERT_TRUE(tips);
   GameDataManager::set_Language(2);
   for (const auto& row : GameDataManager::tipData->TipConsume) {
-    // A hint's id is its case's number in thousands.
+    // The hint window shows case n's hints n * 1000 + 1 to n * 1000 + 999.
     EXPECT_GE(row->ID / 1000, 1) << row->ID;
     EXPECT_LE(row->ID / 1000, 10) << row->ID;
+    EXPECT_NE(row->ID % 1000, 0) << row->ID;
     EXPECT_NE(tips->GetTipWord(std::to_string(row->ID)), "") << row->ID;
     for (const auto& item : SplitText(row->condition, ',')) {
       ASSERT_FALSE(item.empty()) << row->ID;

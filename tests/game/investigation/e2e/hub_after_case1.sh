@@ -2,8 +2,9 @@
 # The detective room after case 1, from the saves a player has then (written
 # as the case stories' runs of later cases start, with a few of case 1's own
 # saves, so the replay has something to keep apart). Then: the room plays
-# its beat for case 2 and starts case 2 from the map; and case 1 replays from
-# the replay window while its first play's saves stay byte-identical.
+# its beat for case 2 and starts case 2 from the map, up to its opening
+# narrative; and case 1 replays from the replay window while its first
+# play's saves stay byte-identical.
 #   hub_after_case1.sh DETECTIVE STANDIN [SCREENSHOT_DIR]
 set -uo pipefail
 here=$(dirname "$(realpath "$0")")
@@ -33,10 +34,9 @@ encipher_save data/Mission1Clues '{"Clues":[{"ID":"C1002","IsAnalyzeOk":true}]}'
 run hub_after_case1
 guide=$(decipher_setting data/Guide) || fail "the Guide file does not decipher after the beat"
 [ "$(flag "$guide" M2Start)" = 1 ] || fail "the beat of case 2 did not write M2Start: $guide"
-# Case 2 opens under the mission panel; while its scenes are not in the
-# build, the mission manager's attempt to open them shows that it started.
-grep -q 'Mission2' <(sed -n '/^MissionPanel/,$p' hub_after_case1.out) ||
-  grep -q 'OpenMission: no layout Mission2 ' hub_after_case1.err hub_after_case1.out ||
+# Case 2 opens under the mission panel, on its house with the opening
+# narrative playing.
+sed -n '/^MissionPanel/,$p' hub_after_case1.out | grep -q '^ *NarrativePanel ' ||
   fail "case 2 was not started"
 [ "$(flag "$(decipher_setting data/Setting)" LastMission)" = 1 ] || fail "starting case 2 moved the chapter"
 

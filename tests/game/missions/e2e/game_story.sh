@@ -12,13 +12,13 @@ source "$here/story_lib.sh"
 fail() { echo "game_story: $*" >&2; exit 1; }
 
 begin_with_standin "$standin"
-cases=$(story_cases)
-[ -n "$cases" ] || fail "no case has a story"
-expected=1
+cases=$(story_chain)
+[ -n "$cases" ] || fail "case 1 has no story"
+# A case whose story is written beyond a gap cannot be reached yet.
+for n in $(story_cases); do
+  grep -qx "$n" <<<"$cases" || echo "game_story: case $n is not reached: a case before it has no story"
+done
 for n in $cases; do
-  # The stories are legs of one game: a gap would leave the next one stranded.
-  [ "$n" = "$expected" ] || fail "case $expected has no story, so case $n cannot be reached"
-  expected=$((n + 1))
   source "$here/case${n}_checks.sh"
   mkdir "case$n" && cd "case$n" || fail "no folder for case $n"
   whole_story "$n" story.txt

@@ -27,6 +27,17 @@ story_cases() {
   done | sort -n
 }
 
+# The cases one game plays in turn from a fresh install: case 1 and every
+# next one whose story is written, up to the first gap.
+story_chain() {
+  local n expected=1
+  for n in $(story_cases); do
+    [ "$n" = "$expected" ] || break
+    echo "$n"
+    expected=$((n + 1))
+  done
+}
+
 # How a run from the title reaches the room: a fresh install plays the
 # first-run intro; after case 1 the title leads straight there.
 #   entry_script CASE
