@@ -5,9 +5,21 @@
 
 ZK_REGISTER_COMPONENT(Mission6);
 
+void Mission6::Init(MissionName Name) {
+  MissionBase::Init(Name);
+}
+
 void Mission6::Open() {
   MissionBase::Open();
   case_beats::Begin("1006");
+}
+
+void Mission6::Close() {
+  MissionBase::Close();
+}
+
+void Mission6::AnalyzeOk(const std::string& ClueID) {
+  MissionBase::AnalyzeOk(ClueID);
 }
 
 void Mission6::CheckGetClue() {
