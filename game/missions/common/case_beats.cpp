@@ -165,6 +165,15 @@ bool AllCluesHeld(const std::vector<std::string>& clueIds) {
   return true;
 }
 
+int CluesMissing(const std::string& idPrefix) {
+  auto& data = GameDataManager::Instance();
+  int total = 0;
+  if (data.clues)
+    for (const auto& clue : data.clues->Clues)
+      if (clue && clue->ID.rfind(idPrefix, 0) == 0) ++total;
+  return total - static_cast<int>(data.GetMissionClues().size());
+}
+
 namespace {
 constexpr float kNarrativeBlackIn = 1.5f;
 constexpr float kNarrativeBlackOut = 2.0f;

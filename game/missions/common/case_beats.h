@@ -73,6 +73,9 @@ void ChapterEnd();
 
 // Every clue of the list is held by the case.
 bool AllCluesHeld(const std::vector<std::string>& clueIds);
+// How many fewer clues the case holds than the clue table has rows whose id
+// begins with `idPrefix` (a case's clues share the prefix, "19" for case 9).
+int CluesMissing(const std::string& idPrefix);
 
 // The opening narrative of a main panel. On the first opening: HUD off, the
 // narrative's music, the narrative shown; its end fades to black, hides it,

@@ -217,14 +217,17 @@ TEST_F(MissionManagerTest, ACaseThatIsDestroyedOnCloseIsMadeAfreshNextTime) {
 }
 
 TEST_F(MissionManagerTest, AMissingCaseLayoutOpensNothingAndIsNotCached) {
+  // Every case of the game ships its layout: the missing one is a case
+  // number that no bundle holds.
+  const auto missing = static_cast<MissionName>(41);
   bool shown = false;
-  mm->OpenMission(MissionName::Mission9, [&] { shown = true; });
+  mm->OpenMission(missing, [&] { shown = true; });
   Seconds(4);
   EXPECT_FALSE(shown);
   EXPECT_FALSE(mm->m_MissionNow);
-  mm->OpenMission(MissionName::Mission9, [&] { shown = true; });
+  mm->OpenMission(missing, [&] { shown = true; });
   Seconds(4);
-  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenMission: no layout Mission9"), 2);
+  EXPECT_EQ(CountLogs(engine::LogType::Error, "OpenMission: no layout 41"), 2);
 }
 
 TEST_F(MissionManagerTest, LeavingTheCasesDropsTheirBundlesOnly) {
