@@ -12,6 +12,7 @@
 #include "app/game_entry.h"
 #include "app/headless_runner.h"
 #include "app/language_names.h"
+#include "app/url_handler.h"
 #include "app/window_runner.h"
 #include "engine/application.h"
 #include "engine/debug.h"
@@ -63,6 +64,8 @@ int RunProgram(const ProgramOptions& options) {
     if (!window)
       std::fprintf(stderr, "detective: no window (%s); running headless\n", error.c_str());
   }
+
+  engine::Application::SetUrlHandler(MakeUrlHandler(window != nullptr));
 
   // Scripted and frame-counted runs step a manual clock exactly; the others
   // follow the wall clock.

@@ -194,7 +194,6 @@ int WindowRunner::Run(const ProgramOptions& options) {
   const double frame = 1.0 / 60.0;
   Uint64 last = SDL_GetPerformanceCounter();
   long frames = 0;
-  size_t urls_seen = 0;
   while (!closed_ && !engine::Application::QuitRequested()) {
     HandleEvents();
     if (closed_) break;
@@ -203,11 +202,6 @@ int WindowRunner::Run(const ProgramOptions& options) {
     last = now;
     runtime.Step(std::clamp(dt, 0.0, 0.25));
     ++frames;
-
-    // Links the game opens are only reported: this build reaches no other
-    // host than the loopback stand-in.
-    auto urls = engine::Application::OpenedUrls();
-    for (; urls_seen < urls.size(); ++urls_seen) engine::Debug::Log("open URL: " + urls[urls_seen]);
 
     canvas.Draw(screen_w_, screen_h_);
     DrawDevGui(renderer_, false);

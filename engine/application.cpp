@@ -8,6 +8,7 @@ namespace {
 struct Records {
   std::mutex mutex;
   std::vector<std::string> urls;
+  Application::UrlHandler handler;
   std::atomic<bool> quit{false};
 };
 Records& records() {
@@ -20,11 +21,14 @@ ApplicationFacts& facts() {
 }
 }  // namespace
 
-ApplicationFacts& Application::Facts() { return facts(); }
+ApplicationFacts& Application::Facts() {
+  return facts();
+}
 
 void Application::ResetFacts() {
   facts() = ApplicationFacts{};
   ClearRecords();
+  SetUrlHandler(nullptr);
 }
 
 bool Application::isMobilePlatform() {
@@ -33,8 +37,19 @@ bool Application::isMobilePlatform() {
 }
 
 void Application::OpenURL(const std::string& url) {
+  UrlHandler handler;
+  {
+    std::lock_guard lock(records().mutex);
+    records().urls.push_back(url);
+    handler = records().handler;
+  }
+  // Outside the lock: a handler may read the record.
+  if (handler) handler(url);
+}
+
+void Application::SetUrlHandler(UrlHandler handler) {
   std::lock_guard lock(records().mutex);
-  records().urls.push_back(url);
+  records().handler = std::move(handler);
 }
 
 std::vector<std::string> Application::OpenedUrls() {
@@ -42,8 +57,12 @@ std::vector<std::string> Application::OpenedUrls() {
   return records().urls;
 }
 
-void Application::Quit() { records().quit = true; }
-bool Application::QuitRequested() { return records().quit; }
+void Application::Quit() {
+  records().quit = true;
+}
+bool Application::QuitRequested() {
+  return records().quit;
+}
 
 void Application::ClearRecords() {
   std::lock_guard lock(records().mutex);

@@ -1,17 +1,50 @@
 #pragma once
 // Facts about the application and the device, as the original engine's
 // static classes give them. Everything is settable by tests and the command
-// line; opening a URL and quitting are recorded rather than done.
+// line; opening a URL and quitting are recorded, and a front-end may hand
+// the URLs on (to the desktop's browser, to the log).
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer, WindowsPlayer, OSXPlayer, WindowsEditor, OSXEditor, LinuxEditor };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
-enum class SystemLanguage { Chinese, ChineseSimplified, ChineseTraditional, English, Japanese, Korean, French, German, Spanish, Russian, Unknown };
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+enum class RuntimePlatform {
+  LinuxPlayer,
+  Android,
+  IPhonePlayer,
+  WindowsPlayer,
+  OSXPlayer,
+  WindowsEditor,
+  OSXEditor,
+  LinuxEditor
+};
+enum class NetworkReachability {
+  NotReachable,
+  ReachableViaCarrierDataNetwork,
+  ReachableViaLocalAreaNetwork
+};
+enum class SystemLanguage {
+  Chinese,
+  ChineseSimplified,
+  ChineseTraditional,
+  English,
+  Japanese,
+  Korean,
+  French,
+  German,
+  Spanish,
+  Russian,
+  Unknown
+};
+enum class ScreenOrientation {
+  Portrait,
+  PortraitUpsideDown,
+  LandscapeLeft,
+  LandscapeRight,
+  AutoRotation
+};
 enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
 struct ApplicationFacts {
@@ -64,10 +97,15 @@ class Application {
   static int targetFrameRate() { return Facts().targetFrameRate; }
   static void set_targetFrameRate(int fps) { Facts().targetFrameRate = fps; }
   static ThreadPriority backgroundLoadingPriority() { return Facts().backgroundLoadingPriority; }
-  static void set_backgroundLoadingPriority(ThreadPriority p) { Facts().backgroundLoadingPriority = p; }
+  static void set_backgroundLoadingPriority(ThreadPriority p) {
+    Facts().backgroundLoadingPriority = p;
+  }
 
-  // Recorded; the window front-end hands them on to the desktop.
+  // Recorded, then handed to the URL handler when one is set.
   static void OpenURL(const std::string& url);
+  using UrlHandler = std::function<void(const std::string& url)>;
+  // Where opened URLs go beyond the record (none: recorded only).
+  static void SetUrlHandler(UrlHandler handler);
   static std::vector<std::string> OpenedUrls();
   static void Quit();
   static bool QuitRequested();

@@ -13,7 +13,7 @@ ZK_REGISTER_COMPONENT(SwapItem);
 ZK_REGISTER_COMPONENT(SwapOperationPop);
 
 namespace {
-// The line case 8's restored picture starts.
+// The line case 7's restored picture starts.
 constexpr const char* kRestoredParagraph = "S8014";
 
 engine::RectTransform* RectOf(SwapItem* item) {

@@ -310,7 +310,9 @@ void MissionManager::OpenPop(PopBase* pop) {
   const std::string& name = pop->gameObject()->name();
   if (!m_PopDic.count(name)) {
     m_PopDic[name] = engine::Ref<PopBase>(pop);
-    if (m_PopPanel) pop->gameObject()->SetParent(m_PopPanel->gameObject());
+    // Its local layout is kept: the layer may be mid-zoom, and keeping the
+    // world placement would bake that zoom into the pop-up.
+    if (m_PopPanel) pop->gameObject()->transform()->SetParent(m_PopPanel.get(), false);
   }
   std::erase_if(m_OpenedPops, [pop](auto& p) { return !p || p.get() == pop; });
   m_OpenedPops.emplace_back(pop);

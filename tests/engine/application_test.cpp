@@ -26,6 +26,20 @@ TEST_F(ApplicationTest, FactsAreSettableAndActionsRecorded) {
   EXPECT_EQ(Application::platform(), RuntimePlatform::LinuxPlayer);
 }
 
+TEST_F(ApplicationTest, AnOpenedUrlIsRecordedThenHandedToTheFrontEndsHandler) {
+  std::vector<std::string> handed;
+  Application::SetUrlHandler([&](const std::string& url) {
+    // The record already holds it.
+    EXPECT_EQ(Application::OpenedUrls().back(), url);
+    handed.push_back(url);
+  });
+  Application::OpenURL("https://a.invalid");
+  Application::SetUrlHandler(nullptr);
+  Application::OpenURL("https://b.invalid");
+  EXPECT_EQ(handed, std::vector<std::string>{"https://a.invalid"});
+  EXPECT_EQ(Application::OpenedUrls().size(), 2u);
+}
+
 TEST_F(ApplicationTest, APressedKeyIsDownForOneFrame) {
   struct Watch : Behaviour {
     std::vector<bool> downs;

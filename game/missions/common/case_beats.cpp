@@ -71,10 +71,10 @@ void ParagraphChain(const std::vector<std::string>& ids, Then then) {
   PlayChainFrom(chain, first);
 }
 
-void After(float t, Then then) {
+void After(float seconds, Then then) {
   if (!then) return;
-  if (DelayCallAction* delays = DelayCallAction::Instance())
-    delays->DelayStart(t, std::move(then));
+  if (DelayCallAction* delay = DelayCallAction::Instance())
+    delay->DelayStart(seconds, std::move(then));
   else
     then();
 }
@@ -219,8 +219,7 @@ void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningF
   CaseMusic(panel, caseIndex, turned ? SoundName::dierole_s : SoundName::start_s);
 }
 
-void ChapterEndToHub() {
-  ChapterEnd();
+void ReturnToHub() {
   Loading(
       [] {
         MaskReset();
@@ -228,6 +227,11 @@ void ChapterEndToHub() {
         if (MissionManager* manager = MissionManager::Instance()) manager->CloseMissionNow();
       },
       nullptr);
+}
+
+void ChapterEndToHub() {
+  ChapterEnd();
+  ReturnToHub();
 }
 
 }  // namespace case_beats

@@ -30,8 +30,8 @@ void ParagraphInWindow(const std::string& id, Then then, bool save);
 // last one was watched the chain is over at once. `then` runs at its end.
 void ParagraphChain(const std::vector<std::string>& ids, Then then);
 
-// `then` runs t seconds later (at once without the delayed-call host).
-void After(float t, Then then);
+// `then` after a pause of `seconds` (at once without the delayed-call host).
+void After(float seconds, Then then);
 
 // Sets the case's operation flag (and sends its analytics point).
 void Flag(const std::string& key);
@@ -97,9 +97,10 @@ void OpeningNarrative(NarrativeOpening opening);
 // the case is finished), `dierole_s` in between.
 void MainPanelMusic(PanelBase& panel, int caseIndex, const std::string& turningFlag);
 
-// The chapter ends inside the case: chapter end, then behind the loading
-// screen the masks reset, back to the hub leaving replay mode, and the case
-// closed.
+// Behind the loading screen: the masks reset, back to the hub leaving replay
+// mode, and the case closed.
+void ReturnToHub();
+// The chapter ends inside the case: chapter end, then the return to the hub.
 void ChapterEndToHub();
 
 }  // namespace case_beats

@@ -43,6 +43,11 @@ bool OpeningListPanel::OpenChats(float delay) {
     ChatEnd();
     return true;
   }
+  OpenStartChatAfter(delay);
+  return false;
+}
+
+void OpeningListPanel::OpenStartChatAfter(float delay) {
   engine::Ref<OpeningListPanel> self(this);
   auto start = [self] {
     if (self) self->OpenStartChat();
@@ -51,7 +56,6 @@ bool OpeningListPanel::OpenChats(float delay) {
     d->DelayStart(delay, start);
   else
     start();
-  return false;
 }
 
 void OpeningListPanel::OpenStartChat() {

@@ -42,6 +42,8 @@ class OpeningListPanel : public PanelBase {
   // the end of the chain at once when there is nothing left to hear (true),
   // else the chain `delay` seconds later (false).
   bool OpenChats(float delay);
+  // The chain from its index on, `delay` seconds from now.
+  void OpenStartChatAfter(float delay);
   // What a case adds to every opening, after the common steps.
   virtual void OpenAddition() {}
 

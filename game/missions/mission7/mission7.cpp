@@ -8,3 +8,7 @@ void Mission7::Open() {
   MissionBase::Open();
   case_beats::Begin("1007");
 }
+
+void Mission7::AnalyzeOk(const std::string& ClueID) {
+  MissionBase::AnalyzeOk(ClueID);
+}

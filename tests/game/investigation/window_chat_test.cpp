@@ -86,7 +86,8 @@ TEST_F(WindowChatTest, TheSavingFlagDecidesBothRecords) {
 TEST_F(WindowChatTest, CaseEightPlaysItsOwnWordingUnderTheGenericId) {
   Paragraph("S6062", {"C5001_1"});
   Paragraph("S60621", {"C6003_2", "C5001_2"});
-  Paragraph("S6063", {"C5001_1"});  // no case-8 wording of its own
+  Paragraph("S6063", {"C5001_1"});
+  GameDataManager::m_ChatParagraphDic.erase("S60631");  // no case-8 wording of its own
   struct Case {
     int mission;
     std::string id;

@@ -102,9 +102,9 @@ TEST_F(AssetBundleManagerTest, ABackgroundAssetLoadCallsBackOnceHoweverOftenPoll
 
 TEST_F(AssetBundleManagerTest, AMissingBundleFileIsLoggedAndNotEnteredAsOpen) {
   ASSERT_TRUE(abm->Init());
-  abm->LoadAssetBundle("mission7prefabs");
-  EXPECT_FALSE(Open("mission7prefabs"));
-  EXPECT_GE(CountLogs(engine::LogType::Error, "mission7prefabs"), 1);
+  abm->LoadAssetBundle("mission11prefabs");  // no such case
+  EXPECT_FALSE(Open("mission11prefabs"));
+  EXPECT_GE(CountLogs(engine::LogType::Error, "mission11prefabs"), 1);
   // A background open of a missing file ends its request without an entry.
   testing_support::TempDir empty;
   std::filesystem::create_directories(empty.path() + "/AssetBundles/Android");

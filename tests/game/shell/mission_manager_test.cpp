@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/rect_transform.h"
 #include "game/shell/asset_bundle_manager.h"
 #include "game/shell/mission_base.h"
 #include "game/shell/mission_manager_ex.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
-// A case of the test bundles: MainPanel, RoomA (opens through black),
-// RoomB (closes through black), RoomC, and the pop-ups PopA and PopB.
+// A case of the test bundles, kept as case 10 (the last case to get a
+// layout of its own; a bundle holds one "Mission10"): MainPanel, RoomA
+// (opens through black), RoomB (closes through black), RoomC, and the
+// pop-ups PopA and PopB.
 class MissionManagerTest : public shell_testing::ShellTest {
  protected:
   void SetUp() override {
@@ -46,7 +49,7 @@ class MissionManagerTest : public shell_testing::ShellTest {
 };
 
 TEST_F(MissionManagerTest, OpenPanelPushesOnceWhileNoAnimPushesAgain) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   PanelBase* c = Panel("RoomC");
   ASSERT_NE(c, nullptr);
   mm->OpenPanel(c, nullptr);
@@ -65,7 +68,7 @@ TEST_F(MissionManagerTest, OpenPanelPushesOnceWhileNoAnimPushesAgain) {
 }
 
 TEST_F(MissionManagerTest, ClosingTheTopOfAnEmptyStackDoesNothing) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   mm->CloseAllPanel();
   ASSERT_EQ(mm->GetOpenPanelNum(), 0);
   mm->ClosePanel();
@@ -73,7 +76,7 @@ TEST_F(MissionManagerTest, ClosingTheTopOfAnEmptyStackDoesNothing) {
 }
 
 TEST_F(MissionManagerTest, PanelsFlaggedDarkOpenAndCloseBehindTheBlackScreen) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   Seconds(2);  // the main panel's black screen is over
   PanelBase* a = Panel("RoomA");
   bool opened = false;
@@ -98,7 +101,7 @@ TEST_F(MissionManagerTest, PanelsFlaggedDarkOpenAndCloseBehindTheBlackScreen) {
 }
 
 TEST_F(MissionManagerTest, OpenPanelByNameQueuesTheStackUntilTheNextOpening) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   Seconds(2);
   PanelBase* c = Panel("RoomC");
   PanelBase* b = Panel("RoomB");
@@ -125,7 +128,7 @@ TEST_F(MissionManagerTest, OpenPanelByNameQueuesTheStackUntilTheNextOpening) {
 }
 
 TEST_F(MissionManagerTest, OpenPanelByNameOfAnOpenPanelWithBlackClosesAndReopensIt) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   PanelBase* a = Panel("RoomA");
   mm->OpenPanelNoAnim(a, nullptr);
   ASSERT_TRUE(a->IsOpen);
@@ -139,7 +142,7 @@ TEST_F(MissionManagerTest, OpenPanelByNameOfAnOpenPanelWithBlackClosesAndReopens
 }
 
 TEST_F(MissionManagerTest, AnUnknownPanelNameLogsAndOpensNothing) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   int stacked = mm->GetOpenPanelNum();
   mm->OpenPanelByName("NoSuchRoom");
   EXPECT_EQ(mm->GetPanelByName("NoSuchRoom"), nullptr);
@@ -148,7 +151,7 @@ TEST_F(MissionManagerTest, AnUnknownPanelNameLogsAndOpensNothing) {
 }
 
 TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   PopBase* a = Pop("PopA");
   PopBase* b = Pop("PopB");
   ASSERT_TRUE(a && b);
@@ -168,8 +171,24 @@ TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
   EXPECT_FALSE(root().m_PopCloseMask->enabled());
 }
 
-TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {
+TEST_F(MissionManagerTest, APopUpMovesToTheLayerKeepingItsLocalLayout) {
   OpenCase(MissionName::Mission8);
+  PopBase* a = Pop("PopA");
+  ASSERT_NE(a, nullptr);
+  auto* rect = engine::RectTransform::Of(a->gameObject());
+  const engine::Vector2 size = rect->sizeDelta();
+  const engine::Vector2 at = rect->anchoredPosition();
+  // The layer rests zoomed out until a pop-up shows it.
+  mm->OpenPop(a);
+  Seconds(1);
+  EXPECT_EQ(rect->localScale().x, 1.0f);
+  EXPECT_EQ(rect->sizeDelta().x, size.x);
+  EXPECT_EQ(rect->anchoredPosition().y, at.y);
+  EXPECT_NEAR(rect->lossyScale().x, UIRoot::Instance()->m_PopPanel->lossyScale().x, 1e-5);
+}
+
+TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {
+  OpenCase(MissionName::Mission10);
   ASSERT_TRUE(mm->OpenBagPop("BagKnife"));
   mm->OpenPop(Pop("PopA"));
   ASSERT_TRUE(mm->OpenBagPop("BagKnife"));
@@ -181,26 +200,26 @@ TEST_F(MissionManagerTest, ABagPopUpIsMadeOnceAndReopenedOnTop) {
 }
 
 TEST_F(MissionManagerTest, TheCurrentCaseNameFallsBackWhileTheLastOneIsKept) {
-  OpenCase(MissionName::Mission8);
-  EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
+  EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission10);
   mm->CloseMissionNow();
   EXPECT_EQ(mm->GetNowMissionName(), MissionName::Mission1);
-  EXPECT_EQ(MissionManager::nowMissionName, MissionName::Mission8);
+  EXPECT_EQ(MissionManager::nowMissionName, MissionName::Mission10);
   EXPECT_TRUE(mm->m_OpenedPops.empty());
   EXPECT_EQ(mm->GetOpenPanelNum(), 0);
 }
 
 TEST_F(MissionManagerTest, AKeptCaseGetsItsOwnPanelsBackWhenReopened) {
-  OpenCase(MissionName::Mission8);
-  PanelBase* main8 = Panel("MainPanel");
+  OpenCase(MissionName::Mission10);
+  PanelBase* main10 = Panel("MainPanel");
   OpenCase(MissionName::Mission1);
   PanelBase* main1 = Panel("MainPanel");
-  ASSERT_NE(main1, main8);
-  // Mission8 was only closed: it is reopened without a new layout, and the
+  ASSERT_NE(main1, main10);
+  // Mission10 was only closed: it is reopened without a new layout, and the
   // registry is its own again, not the one of the case made last.
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   EXPECT_EQ(mm->m_MissionDic.size(), 2u);
-  EXPECT_EQ(Panel("MainPanel"), main8);
+  EXPECT_EQ(Panel("MainPanel"), main10);
   EXPECT_NE(Panel("RoomA"), nullptr);
 }
 
@@ -244,7 +263,7 @@ TEST_F(MissionManagerTest, LeavingTheCasesDropsTheirBundlesOnly) {
 }
 
 TEST_F(MissionManagerTest, APanelRecordsItsFlagAtItsFirstOpening) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   // MainPanel carries the flag "M8Main".
   EXPECT_FALSE(GameDataManager::GetOperationData("M8Main"));
   mm->OpenPanelByName("MainPanel");

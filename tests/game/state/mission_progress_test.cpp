@@ -422,10 +422,10 @@ TEST_F(MissionProgressTest, TheAccusationRowOfTheOpenMission) {
   auto row = store().GetCloseCaseData();
   ASSERT_TRUE(row);
   EXPECT_EQ(row->ID, "CC1001");
-  caseHooks.openMission = 6;
+  caseHooks.openMission = 10;  // past the last case: no accusation row
   EXPECT_FALSE(store().GetCloseCaseData());
   EXPECT_EQ(CountLogs(engine::LogType::Error,
-                      "未找到CC1007 mCloseCaseDataDic数据长度:" +
+                      "未找到CC10011 mCloseCaseDataDic数据长度:" +
                           std::to_string(GameDataManager::mCloseCaseDataDic.size())),
             1);
 }

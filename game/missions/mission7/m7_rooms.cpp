@@ -1,0 +1,8 @@
+#include "game/missions/mission7/m7_rooms.h"
+
+ZK_REGISTER_COMPONENT(M7AltarPanel);
+ZK_REGISTER_COMPONENT(M7CarPanel);
+ZK_REGISTER_COMPONENT(M7SBagPanel);
+ZK_REGISTER_COMPONENT(M7StartAnimPanel);
+ZK_REGISTER_COMPONENT(M7TentLeftPanel);
+ZK_REGISTER_COMPONENT(M7TentRightPanel);
