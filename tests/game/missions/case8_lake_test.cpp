@@ -25,7 +25,7 @@ constexpr const char* kLake = R"({
   "layout": "Case8Lake",
   "root": {"name": "Case8Lake", "children": [
     {"name": "MainPanel", "active": false, "components": [{"type": "M8MainPanel",
-      "m_OperationName": "M8MainPanel", "m_OpenChatID": ["S8021"],
+      "m_OperationName": "M8MainPanel", "m_OpenChatID": ["S8040"],
       "m_StartAnimPanel": "MainPanel/StartAnim", "m_IceOutsideRole": "MainPanel/Ranger"}],
      "children": [{"name": "StartAnim", "active": false}, {"name": "Ranger", "active": false}]},
     {"name": "M8冰面Panel", "active": false, "components": [{"type": "M8IceSurfacePanel",
@@ -44,7 +44,7 @@ class Case8LakeTest : public ChatTest {
     GameDataManager::set_LastMission(7);
     GameDataManager::InitMissinData(7);
     MissionManager::nowMissionName = MissionName::Mission8;
-    for (const char* id : {"S8021", "S8024", "S8032", "S8025", "S80251"})
+    for (const char* id : {"S8040", "S8024", "S8032", "S8025", "S80251"})
       Paragraph(id, {"C5001_2"});
     Load();
   }
@@ -111,7 +111,7 @@ TEST_F(Case8LakeTest, TheFirstVisitSweepsTheIceInOneSequence) {
 
 TEST_F(Case8LakeTest, AReloadAfterTheRangersWordsShowsTheSweptIceOnBothPanelsWithoutTheSequence) {
   GameDataManager::SaveOperationData("M8StartAnimPanel", "1");
-  GameDataManager::SaveWatchChatData("S8021");
+  GameDataManager::SaveWatchChatData("S8040");
   // Before his words the shore shows nobody on the ice.
   main->Open();
   EXPECT_FALSE(On("MainPanel/Ranger"));

@@ -172,7 +172,7 @@ TEST_F(MissionManagerTest, PopUpStackClosesTheTopOnlyAndNothingWhenEmpty) {
 }
 
 TEST_F(MissionManagerTest, APopUpMovesToTheLayerKeepingItsLocalLayout) {
-  OpenCase(MissionName::Mission8);
+  OpenCase(MissionName::Mission10);
   PopBase* a = Pop("PopA");
   ASSERT_NE(a, nullptr);
   auto* rect = engine::RectTransform::Of(a->gameObject());

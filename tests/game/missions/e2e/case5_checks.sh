@@ -30,7 +30,7 @@ case5_middle() {
   expect_case_values "$data" 5 M5StartAnimPanel M5HospitalPanel M5Role1DiePanelClueGetAll M5MainPanel \
     M5GuardRoomPanel M5CameraPanel M5LeftRoomPanel M5Role1DiePanel M5LeftRoomClueGetAll
   expect_watched "$data" S6157 S6130 S6134 S6131 S6132 S6164 S6165 S6167 S6161 S6169 S6170 S6171 S6172 \
-    S6175 S6166 S6176
+    S6179 S6166 S6176
   expect_guides "$data" M5Start M5Start2
   settings=$(decipher_setting "$data/Setting") || fail "the settings do not decipher"
   [ "$(record_value "$settings" Mission5Unlock none)" = 1 ] || fail "case 5 was entered without its unlock"

@@ -27,7 +27,7 @@
 case8_middle() {
   local data=$1 settings
   expect_case_values "$data" 8 M8StartAnimPanel M8MainPanel M8冰面Panel M8MainPanel_1 M8MotorbikePanel
-  expect_watched "$data" S8021 S8022 S8024 S8032 S8025 S80251
+  expect_watched "$data" S8040 S8022 S8024 S8032 S8025 S80251
   settings=$(decipher_setting "$data/Setting") || fail "the settings do not decipher"
   [ "$(record_value "$settings" Mission8Unlock none)" = 1 ] || fail "case 8 was not unlocked"
 }

@@ -1,0 +1,30 @@
+#include "game/missions/mission4/m4_crosshair_sweep.h"
+
+#include "engine/rect_transform.h"
+
+namespace crosshair_sweep {
+namespace {
+
+// One line on one axis: `up` is its direction (up or right when true).
+float Step(float at, bool& up, float bound, float speed, float dt) {
+  if (at < -bound) up = true;
+  if (at > bound) up = false;
+  return at + (up ? speed : -speed) * dt;
+}
+
+}  // namespace
+
+void Sweep(Lines& lines, engine::RectTransform* lineH, engine::RectTransform* lineV, int touchCount,
+           float dt) {
+  if (touchCount == 0 && lineH) {
+    lines.ShootSpeed = kSpeedH;
+    const float y = lineH->anchoredPosition().y;
+    lineH->set_anchoredPosition({0, Step(y, lines.isH_Up, kBoundH, lines.ShootSpeed, dt)});
+  } else if (touchCount == 1 && lineV) {
+    lines.ShootSpeed = kSpeedV;
+    const float x = lineV->anchoredPosition().x;
+    lineV->set_anchoredPosition({Step(x, lines.isV_Up, kBoundV, lines.ShootSpeed, dt), 0});
+  }
+}
+
+}  // namespace crosshair_sweep
