@@ -159,9 +159,13 @@ TEST_F(CosTimeTest, ALateAnswerOfARestartedRoundIsIgnored) {
                            "application/json"};
   });
   http_.SetRouteTime("/play/log/timestamp", 1650000000);
+  // Google's answer is held a moment, so the frames that wait for its
+  // request cannot also read it before the clock has moved on.
+  http_.SetStallSeconds(0.1);
+  http_.SetMode("/play/log/timestamp", standin::Mode::Stall);
   auto t = Start("ap-hongkong");
   ASSERT_TRUE(RunUntil([&] { return http_.Hits("/play/log/timestamp") == 1; }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
   http_.SetMode("/play/log/timestamp", standin::Mode::Fail);
   // Google's answer is read 12 s into the round: the round starts over.
   Frames(1, 12.0);
