@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -347,6 +348,84 @@ TEST_F(ScreenLayoutsTest, EveryClueGuessAndReasonIsDrawn) {
   for (const auto& id : guesses) EXPECT_TRUE(drawn(id)) << "guess " << id << " has no card";
   for (const auto& id : reasons)
     EXPECT_TRUE(drawn(id.substr(1))) << "reason " << id << " has no icon";
+}
+
+// Every row of a table of content/gamedatas (the shared file and every case's).
+std::vector<nlohmann::json> TableRows(const char* table) {
+  std::vector<nlohmann::json> out;
+  auto doc =
+      nlohmann::json::parse(engine::table_fragments::Read(
+                                std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table, nullptr)
+                                .value_or(""),
+                            nullptr, false);
+  EXPECT_TRUE(doc.is_object()) << table;
+  if (!doc.is_object()) return out;
+  for (const auto& [name, rows] : doc.items())
+    if (rows.is_array())
+      for (const auto& row : rows) out.push_back(row);
+  return out;
+}
+
+// The names and descriptions of the guesses and reasons are read whole, in
+// every language the tables hold, in each box that shows them: the reasoning
+// map's pop-up and side panel, the reason picker and the accusation's card.
+// A box drops the lines below its bottom, so a long name lost its end.
+TEST_F(ScreenLayoutsTest, EveryGuessAndReasonReadsWholeInItsBoxes) {
+  std::map<std::string, nlohmann::json> texts;
+  for (const auto& row : TableRows("LanguageText"))
+    if (row.contains("ID")) texts[row["ID"].get<std::string>()] = row;
+  ASSERT_FALSE(texts.empty());
+  struct Box {
+    const char* layout;
+    const char* path;
+    const char* table;
+    const char* field;
+  };
+  const std::string map = "Panel/Body/CloseCasePanel/";
+  const Box boxes[] = {
+      {"Window_Analyze", "GuessItemPop/PopTran/NameText", "GuessData", "GuessName"},
+      {"Window_Analyze", "GuessItemPop/PopTran/DesText", "GuessData", "GuessDescription"},
+      {"Window_Analyze", "GuessReasonPanel/InfoBox/NameText", "GuessData", "GuessName"},
+      {"Window_Analyze", "GuessReasonPanel/InfoBox/DesText", "GuessData", "GuessDescription"},
+      {"Window_Analyze", "GuessReasonPanel/ReasonSelPop/PopTran/Info/TitleName", "Reasons",
+       "NameID"},
+      {"Window_Analyze", "GuessReasonPanel/ReasonSelPop/PopTran/Info/DesText", "Reasons",
+       "DescribeID"},
+      {"Window_CloseCase", "GuessInfoPop/Pop/Name", "GuessData", "GuessName"},
+      {"Window_CloseCase", "GuessInfoPop/Pop/Des", "GuessData", "GuessDescription"},
+  };
+  int checked = 0;
+  for (const Box& box : boxes) {
+    auto layout = LoadShipped({"prefabs", box.layout});
+    ASSERT_NE(layout, nullptr);
+    engine::LayoutInstance instance =
+        layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
+    ASSERT_TRUE(instance) << instance.error;
+    const std::string path =
+        std::string(box.layout) == "Window_Analyze" ? map + box.path : std::string(box.path);
+    engine::GameObject* o = instance.root->FindChild(path);
+    ASSERT_NE(o, nullptr) << box.layout << "/" << path;
+    auto* text = o->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr) << path;
+    const float height = engine::RectTransform::Of(o)->rect().height;
+    for (const auto& row : TableRows(box.table)) {
+      if (!row.contains(box.field)) continue;
+      auto found = texts.find(row[box.field].get<std::string>());
+      if (found == texts.end()) continue;
+      for (const char* language : {"Ch", "En", "Ja"}) {
+        const std::string words = found->second.value(language, "");
+        if (words.empty()) continue;
+        text->set_text(words);
+        const float lines = static_cast<float>(text->Lines().size());
+        EXPECT_LE(lines * static_cast<float>(text->EffectiveFontSize()) * text->lineSpacing,
+                  height + 0.5f)
+            << box.layout << "/" << path << " cuts \"" << words << "\" (" << language << ")";
+        ++checked;
+      }
+    }
+    engine::DestroyImmediate(instance.root);
+  }
+  EXPECT_GT(checked, 100);
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {
