@@ -711,11 +711,18 @@ void DetectiveRoomPanel::Mission10Process() {
 
 void DetectiveRoomPanel::MissionAfterProcess() {
   engine::Ref<DetectiveRoomPanel> self(this);
-  GameFactory::CanStartChat("S10041", [self](const std::string&) {
+  auto ring = [self] {
     if (!self) return;
     self->ShowPhoneButton(true);
     self->ShowRingBell();
-  });
+  };
+  if (!Watched("S10041")) {
+    GameFactory::CanStartChat("S10041", [ring](const std::string&) { ring(); });
+    return;
+  }
+  // Left between the closing words and the call: the call still comes, or
+  // the game's last call and its credits would be lost for good.
+  if (!Watched("SA10024")) ring();
 }
 
 void DetectiveRoomPanel::Btn_PhoneClick() {

@@ -5,6 +5,7 @@
 #include "engine/image.h"
 #include "engine/rect_mask_2d.h"
 #include "game/investigation/game_factory.h"
+#include "game/investigation/guide.h"
 #include "game/investigation/window_chat.h"
 #include "game/missions/common/case_narrative_panel.h"
 #include "game/shell/init_panel.h"
@@ -133,6 +134,10 @@ void CaseMusic(PanelBase& panel, int caseIndex, SoundName name) {
 
 void Effect(SoundName name) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayEffect(name);
+}
+
+void SpotAt(const std::string& name, float x, float y, Then then) {
+  if (Guide* guide = Guide::Instance()) guide->InitClick2(x, y, 60, name, std::move(then), 0);
 }
 
 void AdPoint(const std::string& point, int type) {

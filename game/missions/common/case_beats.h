@@ -58,6 +58,9 @@ void Music(SoundName name, bool loop);
 // The case's music on `panel`, skipped once the case is solved.
 void CaseMusic(PanelBase& panel, int caseIndex, SoundName name);
 void Effect(SoundName name);
+// A tutorial spotlight always shown, of radius 60, centred on (x, y) of the
+// canvas; `then` runs once the player has tapped what it points at.
+void SpotAt(const std::string& name, float x, float y, Then then);
 // An interstitial at a named point: once per type per case, never in a replay.
 void AdPoint(const std::string& point, int type);
 void Level(int n);

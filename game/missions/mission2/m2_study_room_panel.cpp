@@ -4,6 +4,7 @@
 #include "game/missions/common/case_beats.h"
 #include "game/shell/ui_root.h"
 #include "game/state/game_data_manager.h"
+#include "game/state/language_manager.h"
 
 ZK_REGISTER_COMPONENT(M2StudyRoomPanel);
 
@@ -29,5 +30,5 @@ void M2StudyRoomPanel::Btn_Back() {
     Btn_Close();
     return;
   }
-  if (UIRoot* root = UIRoot::Instance()) root->ShowTopText(kCannotLeave);
+  if (UIRoot* root = UIRoot::Instance()) root->ShowTopText(LanguageManager::GetText(kCannotLeave));
 }

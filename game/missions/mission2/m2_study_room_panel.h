@@ -18,5 +18,6 @@ class M2StudyRoomPanel : public M2PanleBase {
   void Btn_Back();
 
   static constexpr const char* kLeaveClue = "1216";
-  static constexpr const char* kCannotLeave = "我还不能离开这里!";
+  // The banner's text id; its Chinese reads "我还不能离开这里!".
+  static constexpr const char* kCannotLeave = "M2StudyStay";
 };

@@ -58,6 +58,17 @@ class DetectiveRoomTest : public ChatTest {
     Guide::Instance()->OnPointerClick(tap);
   }
   static bool SpotShown() { return Guide::Instance()->gameObject()->activeInHierarchy(); }
+  // After the tenth case: the ringing phone answered, its call heard, then
+  // the credits, which are closed again.
+  void AnswerTheLastCall() {
+    Hub()->Btn_PhoneClick();
+    ASSERT_TRUE(ChatOpen());
+    EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
+    TapToEnd();
+    Seconds(4);
+    EXPECT_TRUE(WindowOpen(WindowName::Window_End));
+    WindowManager::Instance()->CloseAllWindow();
+  }
 };
 
 TEST_F(DetectiveRoomTest, WhileThePhoneRingsEveryDeskButtonOnlyPointsAtThePhone) {
@@ -478,13 +489,7 @@ TEST_F(DetectiveRoomTest, AfterTheTenthCaseThePhonePlaysItsCallOnceThenTheCredit
   TapToEnd();
   Frames(2);
   EXPECT_TRUE(Hub()->IsRingBell);
-  Hub()->Btn_PhoneClick();
-  ASSERT_TRUE(ChatOpen());
-  EXPECT_EQ(Chat()->m_ParagraphId, "SA10024");
-  TapToEnd();
-  Seconds(4);
-  EXPECT_TRUE(WindowOpen(WindowName::Window_End));
-  WindowManager::Instance()->CloseAllWindow();
+  AnswerTheLastCall();
 
   Hub()->m_PhoneImage->gameObject()->SetActive(true);
   Hub()->Btn_PhoneClick();
@@ -492,6 +497,30 @@ TEST_F(DetectiveRoomTest, AfterTheTenthCaseThePhonePlaysItsCallOnceThenTheCredit
   EXPECT_FALSE(ChatOpen());
   EXPECT_FALSE(Shown("Phone"));
   EXPECT_FALSE(Shown("PhoneBtn"));
+}
+
+TEST_F(DetectiveRoomTest,
+       AfterTheTenthCaseACallLeftUnansweredStillRingsWithoutTheClosingWordsAgain) {
+  Finished();
+  Paragraph("S10041", {"C5001_1"});
+  Paragraph("SA10024", {"C5001_2"});
+  Enter(10);
+  ASSERT_TRUE(ChatOpen());
+  TapToEnd();
+  Frames(2);
+  ASSERT_TRUE(Hub()->IsRingBell);
+  // The game left before the call was answered, and entered again.
+  Enter(10);
+  Frames(2);
+  EXPECT_FALSE(ChatOpen()) << "the closing words once";
+  EXPECT_TRUE(Hub()->IsRingBell) << "the call still comes";
+  EXPECT_TRUE(Shown("PhoneBtn"));
+  AnswerTheLastCall();
+  // Once answered, the room stays quiet.
+  Enter(10);
+  Frames(2);
+  EXPECT_FALSE(ChatOpen());
+  EXPECT_FALSE(Hub()->IsRingBell);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/shell/ui_root.h"
 #include "game/shell/widgets/app_const.h"
 #include "game/shell/window_common.h"
+#include "game/state/language_manager.h"
 
 namespace investigation_testing {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(Case2RoomsTest, TheStudyCannotBeLeftBeforeItsTeacupIsAnalysed) {
   MissionManager::Instance()->OpenPanel(study, nullptr);
   EXPECT_EQ(PlayThrough(), std::vector<std::string>{"S9611"});
   EXPECT_EQ(study->m_Value(), "1");
-  const std::string banner = "我还不能离开这里!";
+  const std::string banner = LanguageManager::GetText(M2StudyRoomPanel::kCannotLeave);
   struct Row {
     const char* name;
     bool held;

@@ -33,7 +33,12 @@ run_game run "the run failed" game --data "$work/one/data" --script whole.txt
 expect_case_end "$work/one/data" "$n"
 keep_shots "$n" . "$keep"
 
-# The same case with a restart at the end of its first part.
+# The same case with a restart at the end of its first part (the
+# sanitizers' run of the suite plays each story once: CASE_STORY_ONCE=1).
+if [ -n "${CASE_STORY_ONCE:-}" ]; then
+  echo "case${n}_story: passed (played once)"
+  exit 0
+fi
 mkdir ../two && cd ../two || fail "no folder for the second run"
 fresh_saves "$work/two/data"
 { cat "$(entry_script "$n")" "$here/case${n}_story.txt"; echo quit; } >first.txt
