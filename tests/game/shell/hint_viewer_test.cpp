@@ -1,6 +1,7 @@
 // The hint viewer: which page it opens on, buying with hint points, the
 // replay's free hints and the ways on when nothing can be bought.
 #include "engine/image.h"
+#include "engine/rect_transform.h"
 #include "game/shell/window_alreadybuytip.h"
 #include "game/shell/window_cw.h"
 #include "game/state/language_manager.h"
@@ -60,6 +61,20 @@ TEST_F(HintViewerTest, TheFirstHintIsBoughtFromTheOffer) {
   EXPECT_EQ(GameDataManager::gameTips->TipIDs, (std::vector<int>{1001}));
   EXPECT_TRUE(Shown(viewer->tipsPanel()));
   EXPECT_EQ(PageId(), "1001");
+}
+
+// The viewer centres a hint's picture in its frame; the hint's words are
+// read below it, not over its bottom edge.
+TEST_F(HintViewerTest, AHintsWordsLieBelowItsPicture) {
+  Bought({1001});
+  Open();
+  ASSERT_TRUE(Shown(viewer->tipsPanel()));
+  engine::GameObject* picture = viewer->gameObject()->FindChild("TipsPanel/Picture");
+  engine::GameObject* words = viewer->gameObject()->FindChild("TipsPanel/Describe");
+  ASSERT_NE(picture, nullptr);
+  ASSERT_NE(words, nullptr);
+  EXPECT_FALSE(engine::RectTransform::Of(words)->WorldRect().Overlaps(
+      engine::RectTransform::Of(picture)->WorldRect()));
 }
 
 TEST_F(HintViewerTest, ItOpensOnTheFirstUnfinishedBoughtHint) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -347,6 +348,114 @@ TEST_F(ScreenLayoutsTest, EveryClueGuessAndReasonIsDrawn) {
   for (const auto& id : guesses) EXPECT_TRUE(drawn(id)) << "guess " << id << " has no card";
   for (const auto& id : reasons)
     EXPECT_TRUE(drawn(id.substr(1))) << "reason " << id << " has no icon";
+}
+
+// Every row of a table of content/gamedatas (the shared file and every case's).
+std::vector<nlohmann::json> TableRows(const char* table) {
+  std::vector<nlohmann::json> out;
+  auto doc =
+      nlohmann::json::parse(engine::table_fragments::Read(
+                                std::string(ZK_SOURCE_DIR) + "/content/gamedatas", table, nullptr)
+                                .value_or(""),
+                            nullptr, false);
+  EXPECT_TRUE(doc.is_object()) << table;
+  if (!doc.is_object()) return out;
+  for (const auto& [name, rows] : doc.items())
+    if (rows.is_array())
+      for (const auto& row : rows) out.push_back(row);
+  return out;
+}
+
+// What the investigation shows of a case is read whole, in every language the
+// tables hold, in each box that shows it: clues, people, guesses, reasons and
+// the accusation's questions. A box drops the lines below its bottom, so a
+// long guess lost its end on the accusation's card.
+TEST_F(ScreenLayoutsTest, EveryCaseTextReadsWholeInItsBoxes) {
+  std::map<std::string, nlohmann::json> texts;
+  for (const auto& row : TableRows("LanguageText"))
+    if (row.contains("ID")) texts[row["ID"].get<std::string>()] = row;
+  ASSERT_FALSE(texts.empty());
+  // The text ids a table's rows name in a field; "Flows.AskContent" looks
+  // into each row's list of flows, and a field may list ids with ";".
+  auto ids = [](const char* table, const std::string& field) {
+    std::vector<std::string> out;
+    const auto dot = field.find('.');
+    for (const auto& row : TableRows(table)) {
+      std::vector<nlohmann::json> items{row};
+      if (dot != std::string::npos)
+        items = row.value(field.substr(0, dot), std::vector<nlohmann::json>{});
+      const std::string key = dot == std::string::npos ? field : field.substr(dot + 1);
+      for (const auto& item : items)
+        if (item.is_object() && item.contains(key) && item[key].is_string())
+          for (const auto& id : SplitText(item[key].get<std::string>(), ';'))
+            if (!id.empty()) out.push_back(id);
+    }
+    return out;
+  };
+  struct Box {
+    const char* layout;
+    const char* path;
+    const char* table;
+    const char* field;
+  };
+  const Box boxes[] = {
+      {"Window_Analyze", "Panel/Body/AnalyzePanel/TitleText", "Clues", "NameID"},
+      {"Window_Analyze", "Panel/Body/AnalyzePanel/DesText", "Clues", "DescribeID"},
+      {"Window_Analyze", "Panel/Body/AnalyzePanel/DesText2", "Reasons", "DescribeID"},
+      {"Window_Analyze", "Panel/Body/AnalyzePanel/AskObj/InfoBg/DesText", "Reasons", "DescribeID"},
+      {"Window_Analyze", "Panel/Body/RolePanel/InfoClip/InfoTran/NameText", "RoleData", "NameID"},
+      {"Window_Analyze", "Panel/Body/RolePanel/InfoClip/InfoTran/DesText", "RoleData",
+       "Description"},
+      {"Window_Analyze", "Panel/Body/RolePanel/InfoClip/InfoTran/ProfessionText", "RoleData",
+       "Job"},
+      {"Window_Analyze", "Panel/Body/CloseCasePanel/GuessItemPop/PopTran/NameText", "GuessData",
+       "GuessName"},
+      {"Window_Analyze", "Panel/Body/CloseCasePanel/GuessItemPop/PopTran/DesText", "GuessData",
+       "GuessDescription"},
+      {"Window_Analyze", "Panel/Body/CloseCasePanel/GuessReasonPanel/InfoBox/NameText", "GuessData",
+       "GuessName"},
+      {"Window_Analyze", "Panel/Body/CloseCasePanel/GuessReasonPanel/InfoBox/DesText", "GuessData",
+       "GuessDescription"},
+      {"Window_Analyze",
+       "Panel/Body/CloseCasePanel/GuessReasonPanel/ReasonSelPop/PopTran/Info/TitleName", "Reasons",
+       "NameID"},
+      {"Window_Analyze",
+       "Panel/Body/CloseCasePanel/GuessReasonPanel/ReasonSelPop/PopTran/Info/DesText", "Reasons",
+       "DescribeID"},
+      {"Window_CloseCase", "TextBg/Text", "CloseCase", "Flows.AskContent"},
+      {"Window_CloseCase", "GuessInfoPop/Pop/Name", "GuessData", "GuessName"},
+      {"Window_CloseCase", "GuessInfoPop/Pop/Des", "GuessData", "GuessDescription"},
+  };
+  int checked = 0;
+  for (const Box& box : boxes) {
+    SCOPED_TRACE(std::string(box.layout) + "/" + box.path);
+    auto layout = LoadShipped({"prefabs", box.layout});
+    ASSERT_NE(layout, nullptr);
+    engine::LayoutInstance instance =
+        layout->Instantiate(UIRoot::Instance()->gameObject(), &BundleLayoutAssets());
+    ASSERT_TRUE(instance) << instance.error;
+    engine::GameObject* o = instance.root->FindChild(box.path);
+    ASSERT_NE(o, nullptr);
+    auto* text = o->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    const float height = engine::RectTransform::Of(o)->rect().height;
+    for (const auto& id : ids(box.table, box.field)) {
+      auto found = texts.find(id);
+      if (found == texts.end()) continue;
+      for (const char* language : {"Ch", "En", "Ja"}) {
+        const std::string words = found->second.value(language, "");
+        if (words.empty()) continue;
+        text->set_text(words);
+        const float lines = static_cast<float>(text->Lines().size());
+        EXPECT_LE(lines * static_cast<float>(text->EffectiveFontSize()) * text->lineSpacing,
+                  height + 0.5f)
+            << "cuts " << id << " \"" << words << "\" (" << language << ")";
+        ++checked;
+      }
+    }
+    engine::DestroyImmediate(instance.root);
+  }
+  EXPECT_GT(checked, 100);
 }
 
 TEST_F(ScreenLayoutsTest, EveryWindowOpensAsItsOwnClass) {

@@ -3,8 +3,8 @@
 #
 # The case ("The Fog"): during Ma and Zhou's comedy night at the Lantern
 # Hall, Old Qian the watchmaker is found dead at the mouth of the alley
-# beside it. His pocket watch stopped at 11:15, when Zhou Ming was signing
-# programmes in the foyer before everyone. But the watch's crown was pulled
+# beside it at 10:58. His pocket watch stopped at 10:55, when Zhou Ming was
+# taking his bows on stage before everyone. But the watch's crown was pulled
 # out (the hands were set by hand), the pavement under the body was dry
 # while his back was wet with dew: he fell before the fog came in, and the
 # harbour's fog horn sounded at 10:45, in the middle of the lion dance
