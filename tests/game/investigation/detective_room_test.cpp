@@ -3,7 +3,7 @@
 // the title screen, and the beats that lead into cases 1, 2 and 10.
 #include <functional>
 
-#include "chat_fixture.h"
+#include "room_fixture.h"
 #include "core/zelkor_tools_time.h"
 #include "engine/button.h"
 #include "engine/image.h"
@@ -21,23 +21,9 @@
 namespace investigation_testing {
 namespace {
 
-class DetectiveRoomTest : public ChatTest {
+class DetectiveRoomTest : public RoomTest {
  protected:
-  void SetUp() override {
-    ChatTest::SetUp();
-    ASSERT_NE(Hub(), nullptr);
-    auto* wm = WindowManager::Instance();
-    if (wm->FindWindow(WindowName::Window_Start)) wm->CloseWindow(WindowName::Window_Start);
-  }
-  static DetectiveRoomPanel* Hub() { return DetectiveRoomPanel::Instance(); }
   static void Finished() { GameDataManager::SaveGuideData("GuideOK"); }
-  // The hub entered with that case next, as InitPanel enters it.
-  void Enter(int lastMission, bool beat = true) {
-    GameDataManager::set_LastMission(lastMission);
-    Hub()->Open();
-    if (beat) Hub()->GoProcess();
-    Frames(2);
-  }
   static bool WindowOpen(WindowName name) {
     WindowBase* w = WindowManager::Instance()->FindWindow(name);
     return w && w->IsOpen;

@@ -1,31 +1,23 @@
 // The detective room's beat into case 4: the case file on the desk, its
 // words once before the case and once between its halves, the hand on the
 // file; nothing more in between.
-#include "chat_fixture.h"
 #include "engine/game_object.h"
-#include "game/investigation/detective_room_panel.h"
 #include "game/shell/ui_root.h"
-#include "game/shell/window_manager.h"
+#include "room_fixture.h"
 
 namespace investigation_testing {
 namespace {
 
-class Case4RoomBeatTest : public ChatTest {
+class Case4RoomBeatTest : public RoomTest {
  protected:
   void SetUp() override {
-    ChatTest::SetUp();
-    auto* wm = WindowManager::Instance();
-    if (wm->FindWindow(WindowName::Window_Start)) wm->CloseWindow(WindowName::Window_Start);
+    RoomTest::SetUp();
     GameDataManager::SaveGuideData("GuideOK");
     for (const char* id : {"S6135", "S6145"}) Paragraph(id, {"C5001_2"});
   }
-  static DetectiveRoomPanel* Hub() { return DetectiveRoomPanel::Instance(); }
   void Enter() {
     UIRoot::Instance()->HideWeakGuide();
-    GameDataManager::set_LastMission(3);
-    Hub()->Open();
-    Hub()->GoProcess();
-    Frames(2);
+    RoomTest::Enter(3);
   }
   static bool Hand() { return UIRoot::Instance()->m_WeakGuide->activeSelf(); }
   std::string Playing() { return ChatOpen() ? Chat()->m_ParagraphId : ""; }

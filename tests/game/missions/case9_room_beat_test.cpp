@@ -1,31 +1,23 @@
 // The detective room's beat into case 9: the phone rings, the watchman's
 // call and the detective's word after it, then the hand on the file and the
 // flag that settles the room; a call left in the middle rings again.
-#include "chat_fixture.h"
 #include "engine/game_object.h"
-#include "game/investigation/detective_room_panel.h"
 #include "game/shell/ui_root.h"
-#include "game/shell/window_manager.h"
+#include "room_fixture.h"
 
 namespace investigation_testing {
 namespace {
 
-class Case9RoomBeatTest : public ChatTest {
+class Case9RoomBeatTest : public RoomTest {
  protected:
   void SetUp() override {
-    ChatTest::SetUp();
-    auto* wm = WindowManager::Instance();
-    if (wm->FindWindow(WindowName::Window_Start)) wm->CloseWindow(WindowName::Window_Start);
+    RoomTest::SetUp();
     GameDataManager::SaveGuideData("GuideOK");
     for (const char* id : {"S9001", "S9002"}) Paragraph(id, {"C5001_2"});
   }
-  static DetectiveRoomPanel* Hub() { return DetectiveRoomPanel::Instance(); }
   void Enter() {
     UIRoot::Instance()->HideWeakGuide();
-    GameDataManager::set_LastMission(8);
-    Hub()->Open();
-    Hub()->GoProcess();
-    Frames(2);
+    RoomTest::Enter(8);
   }
   static bool Ringing() { return Hub()->IsRingBell && Hub()->m_RingBell->activeSelf(); }
   static bool PhoneButton() { return Hub()->m_OpnePhoenBtnObj->activeSelf(); }
