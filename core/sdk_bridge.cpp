@@ -11,8 +11,10 @@ std::shared_ptr<SdkBridge>& Slot() {
 
 SdkBridge& Bridge() { return *Slot(); }
 
-void InstallBridge(std::shared_ptr<SdkBridge> bridge) {
+std::shared_ptr<SdkBridge> InstallBridge(std::shared_ptr<SdkBridge> bridge) {
+  auto previous = std::move(Slot());
   Slot() = bridge ? std::move(bridge) : std::make_shared<SdkBridge>();
+  return previous;
 }
 
 }  // namespace Z_SDK

@@ -49,7 +49,8 @@ class SdkBridge {
 
 // The installed bridge (a neutral one until something is installed).
 SdkBridge& Bridge();
-// Installs `bridge`; nullptr goes back to the neutral one.
-void InstallBridge(std::shared_ptr<SdkBridge> bridge);
+// Installs `bridge` and gives back the one it replaces; nullptr goes back to
+// the neutral one.
+std::shared_ptr<SdkBridge> InstallBridge(std::shared_ptr<SdkBridge> bridge);
 
 }  // namespace Z_SDK

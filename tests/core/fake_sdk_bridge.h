@@ -38,11 +38,12 @@ class FakeSdkBridge : public Z_SDK::SdkBridge {
   void SetAlertCallBack(std::function<void(const std::string&)> h) override { alertCallBack = std::move(h); }
   std::string TalkingDataDeviceId() override { return tdDeviceId; }
 
-  // Installs a fresh fake and gives it; uninstalls at scope end.
+  // Installs a fresh fake and gives it; puts the bridge it replaced back at
+  // scope end.
   struct Scope {
     std::shared_ptr<FakeSdkBridge> fake = std::make_shared<FakeSdkBridge>();
-    Scope() { Z_SDK::InstallBridge(fake); }
-    ~Scope() { Z_SDK::InstallBridge(nullptr); }
+    std::shared_ptr<Z_SDK::SdkBridge> previous = Z_SDK::InstallBridge(fake);
+    ~Scope() { Z_SDK::InstallBridge(previous); }
     FakeSdkBridge* operator->() { return fake.get(); }
   };
 };

@@ -37,10 +37,10 @@ class ArchiveUtilTest : public testing_support::RuntimeTest {
     ArchiveUtil::ResetForTests();
     engine::Application::Facts().streamingAssetsPath = std::string(ZK_SOURCE_DIR) + "/content";
     Z_SDK::GetServerTime::set_NTPServerTime(1709474709);  // 2024-03-03 14:05:09 UTC
-    Z_SDK::InstallBridge(bridge_);
+    previousBridge_ = Z_SDK::InstallBridge(bridge_);
   }
   void TearDown() override {
-    Z_SDK::InstallBridge(nullptr);
+    Z_SDK::InstallBridge(previousBridge_);
     Z_SDK::GetServerTime::Shutdown();
     Zelkor::Core::SqlMgr::Instance()->Clear();
     Zelkor::Core::KvDataConfig::saveType = Zelkor::Core::KvDataSaveType::Default;
@@ -54,6 +54,7 @@ class ArchiveUtilTest : public testing_support::RuntimeTest {
     return out;
   }
   std::shared_ptr<ExitBridge> bridge_ = std::make_shared<ExitBridge>();
+  std::shared_ptr<Z_SDK::SdkBridge> previousBridge_;
 };
 
 TEST_F(ArchiveUtilTest, TypedNamesThatAreNotPlainFileNamesGiveWayToTheTime) {

@@ -256,8 +256,16 @@ struct DeviceBridge : Z_SDK::SdkBridge {
   std::string TalkingDataDeviceId() override { return "device-1"; }
 };
 
+// Installs a bridge for a test's span and puts the one it replaced back.
+struct BridgeScope {
+  std::shared_ptr<Z_SDK::SdkBridge> previous;
+  explicit BridgeScope(std::shared_ptr<Z_SDK::SdkBridge> b)
+      : previous(Z_SDK::InstallBridge(std::move(b))) {}
+  ~BridgeScope() { Z_SDK::InstallBridge(previous); }
+};
+
 TEST_F(CosMgrTest, TheUserFileGoesUpUnderTheDefaultBucket) {
-  Z_SDK::InstallBridge(std::make_shared<DeviceBridge>());
+  BridgeScope bridge(std::make_shared<DeviceBridge>());
   InitCos(CosMgr::CosProjectName::pelsor, CosMgr::CosRegionType::EN);
   Zelkor::Core::UserData::Forget();
   CosMgr::Instance()->PutUser();
@@ -276,7 +284,6 @@ TEST_F(CosMgrTest, TheUserFileGoesUpUnderTheDefaultBucket) {
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_TRUE(got.IsSuc()) << got.code << " " << got.msg;
   EXPECT_EQ(ReadFile(Zelkor::Core::UserData::DefaultPath()), *stored);
-  Z_SDK::InstallBridge(nullptr);
 }
 
 }  // namespace
