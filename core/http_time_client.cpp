@@ -12,6 +12,8 @@
 
 #include "core/curl_safe_options.h"
 #include "core/get_server_time.h"
+// Before any std::optional<json>: its mapping must be the one every file sees.
+#include "core/json/json_record.h"
 #include "core/logging/log.h"
 #include "core/sdk_tools_time.h"
 #include "core/server_time_util.h"

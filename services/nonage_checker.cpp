@@ -7,20 +7,20 @@
 ZK_REGISTER_COMPONENT(NonageChecker);
 
 namespace {
-engine::Ref<NonageChecker> g_instance;
+engine::Ref<NonageChecker> g_nonageChecker;
 }
 
 NonageChecker* NonageChecker::instance() {
-  return g_instance.get();
+  return g_nonageChecker.get();
 }
 
 NonageChecker* NonageChecker::Ensure() {
-  if (!g_instance) {
+  if (!g_nonageChecker) {
     engine::GameObject* object = engine::GameObject::Create("NonageChecker");
     engine::DontDestroyOnLoad(object);
-    g_instance = engine::Ref<NonageChecker>(object->AddComponent<NonageChecker>());
+    g_nonageChecker = engine::Ref<NonageChecker>(object->AddComponent<NonageChecker>());
   }
-  return g_instance.get();
+  return g_nonageChecker.get();
 }
 
 void NonageChecker::OnApplicationPause(bool paused) {
@@ -29,5 +29,5 @@ void NonageChecker::OnApplicationPause(bool paused) {
 }
 
 void NonageChecker::OnDestroy() {
-  if (g_instance.get() == this) g_instance.reset();
+  if (g_nonageChecker.get() == this) g_nonageChecker.reset();
 }

@@ -10,7 +10,7 @@
 ZK_REGISTER_COMPONENT(Pop_AgeTip);
 
 namespace {
-engine::Ref<Pop_AgeTip> g_instance;
+engine::Ref<Pop_AgeTip> g_ageTip;
 }
 
 void Pop_AgeTip::Bind(engine::TypeBuilder<Pop_AgeTip>& b) {
@@ -20,7 +20,7 @@ void Pop_AgeTip::Bind(engine::TypeBuilder<Pop_AgeTip>& b) {
 }
 
 Pop_AgeTip* Pop_AgeTip::instance() {
-  return g_instance.get();
+  return g_ageTip.get();
 }
 
 void Pop_AgeTip::Open(const std::string& str) {
@@ -29,12 +29,12 @@ void Pop_AgeTip::Open(const std::string& str) {
   auto* pop = made->GetComponent<Pop_AgeTip>();
   Authentication_Flow::AddChild(made->transform(), true);
   if (!pop) return;
-  g_instance = engine::Ref<Pop_AgeTip>(pop);
+  g_ageTip = engine::Ref<Pop_AgeTip>(pop);
   if (!str.empty() && pop->m_Text) pop->m_Text->set_text(str);
 }
 
 void Pop_AgeTip::Close() {
-  if (g_instance.get() == this) g_instance.reset();
+  if (g_ageTip.get() == this) g_ageTip.reset();
   Authentication_Flow::RemoveChild(gameObject()->transform());
 }
 

@@ -24,7 +24,7 @@
 ZK_REGISTER_COMPONENT(Pop_Authentication);
 
 namespace {
-engine::Ref<Pop_Authentication> g_instance;
+engine::Ref<Pop_Authentication> g_authentication;
 
 // Developer builds fill the fields with these.
 constexpr const char* kTestAdultName = "测试成年";
@@ -47,7 +47,7 @@ void Pop_Authentication::Bind(engine::TypeBuilder<Pop_Authentication>& b) {
 }
 
 Pop_Authentication* Pop_Authentication::instance() {
-  return g_instance.get();
+  return g_authentication.get();
 }
 
 bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string&, const std::string&,
@@ -59,7 +59,7 @@ bool Pop_Authentication::CheckAuthenticationIsLegal(const std::string&, const st
 }
 
 void Pop_Authentication::IfNeedOpen(std::function<void()> closeAction, bool showQuickService) {
-  if (g_instance) return;
+  if (g_authentication) return;
   const Zelkor::Core::UserData& user = Zelkor::Core::UserData::GetData();
   if (user.idName && !user.idName->empty() && user.idNumber && !user.idNumber->empty() &&
       !Authentication_Flow::isAuth() && showQuickService) {
@@ -78,7 +78,7 @@ void Pop_Authentication::IfNeedOpen(std::function<void()> closeAction, bool show
   Authentication_Flow::AddChild(made->transform(), true);
   auto* pop = made->GetComponent<Pop_Authentication>();
   if (!pop) return;
-  g_instance = engine::Ref<Pop_Authentication>(pop);
+  g_authentication = engine::Ref<Pop_Authentication>(pop);
   pop->OnOpen(std::move(closeAction));
 }
 
@@ -221,7 +221,7 @@ engine::Routine Pop_Authentication::QueryIdCard() {
 
 void Pop_Authentication::Closed() {
   if (!closeAction) engine::Debug::Log("==Pop_Authentication closeAction is null");
-  if (g_instance.get() == this) g_instance.reset();
+  if (g_authentication.get() == this) g_authentication.reset();
   auto action = std::move(closeAction);
   closeAction = nullptr;
   Authentication_Flow::RemoveChild(gameObject()->transform());

@@ -22,7 +22,7 @@ ZK_REGISTER_COMPONENT(Pop_NonageTip);
 
 namespace {
 
-engine::Ref<Pop_NonageTip> g_instance;
+engine::Ref<Pop_NonageTip> g_nonageTip;
 engine::Ref<WWWRequest> g_request;
 constexpr const char* kCalendarPath = "/api/getHolidayDate.php";
 
@@ -89,12 +89,12 @@ void Pop_NonageTip::Bind(engine::TypeBuilder<Pop_NonageTip>& b) {
 }
 
 Pop_NonageTip* Pop_NonageTip::instance() {
-  return g_instance.get();
+  return g_nonageTip.get();
 }
 
 void Pop_NonageTip::IfNeedOpen(std::function<void()> closeAction) {
   NonageChecker* checker = NonageChecker::Ensure();
-  if (g_instance) return;
+  if (g_nonageTip) return;
   const std::string id = AuthData::GetIDNumber();
   if (id.empty() || CalculateAge(id) < 18) {
     (void)checker;
@@ -112,19 +112,19 @@ void Pop_NonageTip::IsNotNonageTimeOpen(std::function<void()> closeAction) {
 }
 
 Pop_NonageTip* Pop_NonageTip::Open(std::function<void()> closeAction) {
-  if (g_instance) return g_instance.get();
+  if (g_nonageTip) return g_nonageTip.get();
   engine::GameObject* made = InstantiateSdkPrefab("Prefab/Pop_NonageTip");
   if (!made) return nullptr;
   Authentication_Flow::AddChild(made->transform(), true);
   auto* pop = made->GetComponent<Pop_NonageTip>();
   if (!pop) return nullptr;
-  g_instance = engine::Ref<Pop_NonageTip>(pop);
+  g_nonageTip = engine::Ref<Pop_NonageTip>(pop);
   pop->closeAction = std::move(closeAction);
   return pop;
 }
 
 void Pop_NonageTip::Close() {
-  if (g_instance.get() == this) g_instance.reset();
+  if (g_nonageTip.get() == this) g_nonageTip.reset();
   auto action = std::move(closeAction);
   closeAction = nullptr;
   Authentication_Flow::RemoveChild(gameObject()->transform());

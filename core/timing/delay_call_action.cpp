@@ -9,11 +9,11 @@
 ZK_REGISTER_COMPONENT(DelayCallAction);
 
 namespace {
-engine::Ref<DelayCallAction> g_instance;
+engine::Ref<DelayCallAction> g_delayCallAction;
 }
 
 DelayCallAction* DelayCallAction::Instance() {
-  DelayCallAction* live = g_instance.get();
+  DelayCallAction* live = g_delayCallAction.get();
   if (live && !Zelkor::Core::ComponentSingletonCreator::IsDying(live)) return live;
   if (!engine::Application::isPlaying()) {
     engine::Debug::LogWarning(
@@ -22,9 +22,9 @@ DelayCallAction* DelayCallAction::Instance() {
     return nullptr;
   }
   engine::GameObject* object = engine::GameObject::Create(ObjectName);
-  g_instance = object->AddComponent<DelayCallAction>();
+  g_delayCallAction = object->AddComponent<DelayCallAction>();
   engine::DontDestroyOnLoad(object);
-  return g_instance.get();
+  return g_delayCallAction.get();
 }
 
 void DelayCallAction::DelayStart(float Time, std::function<void()> action) {
@@ -39,4 +39,6 @@ void DelayCallAction::AddRoutine(const std::string& name, engine::Routine routin
   m_Routines.Add(*this, name, std::move(routine));
 }
 
-void DelayCallAction::RemoveRoutine(const std::string& name) { m_Routines.Remove(name); }
+void DelayCallAction::RemoveRoutine(const std::string& name) {
+  m_Routines.Remove(name);
+}

@@ -23,6 +23,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/sprite_helpers.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/field_setters.h"
 #include "game/shell/widgets/progress_bar.h"
 #include "game/shell/window_cw.h"
 #include "game/state/game_clock_now.h"
@@ -34,9 +35,7 @@
 ZK_REGISTER_COMPONENT(AnalyzeItem);
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (t) t->set_text(s);
-}
+using field_setters::SetText;
 void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
   if (o && o->activeSelf() != shown) o->SetActive(shown);
 }

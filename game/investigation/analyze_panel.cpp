@@ -24,6 +24,7 @@
 #include "game/shell/sound_manager.h"
 #include "game/shell/sprite_helpers.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/field_setters.h"
 #include "game/shell/window_manager.h"
 #include "game/shell/window_unlocktip_reveal.h"
 #include "game/state/game_data_manager.h"
@@ -32,11 +33,7 @@
 
 ZK_REGISTER_COMPONENT(AnalyzePanel);
 
-namespace {
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (t) t->set_text(s);
-}
-}  // namespace
+using field_setters::SetText;
 
 void AnalyzePanel::Bind(engine::TypeBuilder<AnalyzePanel>& b) {
   b.Field("m_ClueItemContent", &AnalyzePanel::m_ClueItemContent)

@@ -36,9 +36,6 @@ ZK_REGISTER_COMPONENT(DetectiveRoomPanel);
 
 namespace {
 
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
 bool Flag(const char* key) {
   return GameDataManager::GetGuideData(key, false);
 }
@@ -310,11 +307,12 @@ void DetectiveRoomPanel::Btn_OpenMap() {
   }
   if (last == 3) {
     engine::Ref<DetectiveRoomPanel> self(this);
-    if (!Watched("S6156")) {
+    if (!GameDataManager::GetWatchChatData("S6156")) {
       Chat("S6156", true, [self] {
         if (self) self->Btn_ClickTest(3);
       });
-    } else if (!Watched("S6144") || GameDataManager::IsMissionUnLock(MissionName::Mission4)) {
+    } else if (!GameDataManager::GetWatchChatData("S6144") ||
+               GameDataManager::IsMissionUnLock(MissionName::Mission4)) {
       Btn_ClickTest(3);
     } else if (Window_MUnlockTip* w = OpenUnlockWindow(3)) {
       w->OnOpenAction = [self] {
@@ -613,7 +611,7 @@ void DetectiveRoomPanel::Mission4Process() {
   };
   if (!Flag("M4Start"))
     GameFactory::CanStartChat("S6135", hand);
-  else if (Watched("S6144"))
+  else if (GameDataManager::GetWatchChatData("S6144"))
     GameFactory::CanStartChat("S6145", hand);
 }
 
@@ -648,16 +646,16 @@ void DetectiveRoomPanel::Mission5Process() {
     GameFactory::CanStartChat("S6161", nullptr);
     return;
   }
-  if (!Watched("S6157"))
+  if (!GameDataManager::GetWatchChatData("S6157"))
     Mission5Chain(true);
-  else if (!Watched("S6132"))
+  else if (!GameDataManager::GetWatchChatData("S6132"))
     Mission5Chain(false);
   else
     HandOnFile();
 }
 
 void DetectiveRoomPanel::Mission6Process() {
-  if (Watched("S6177")) return;
+  if (GameDataManager::GetWatchChatData("S6177")) return;
   SetSecondLead(false);
   engine::Ref<DetectiveRoomPanel> self(this);
   Chat("S6177", true, [self] {
@@ -716,13 +714,13 @@ void DetectiveRoomPanel::MissionAfterProcess() {
     self->ShowPhoneButton(true);
     self->ShowRingBell();
   };
-  if (!Watched("S10041")) {
+  if (!GameDataManager::GetWatchChatData("S10041")) {
     GameFactory::CanStartChat("S10041", [ring](const std::string&) { ring(); });
     return;
   }
   // Left between the closing words and the call: the call still comes, or
   // the game's last call and its credits would be lost for good.
-  if (!Watched("SA10024")) ring();
+  if (!GameDataManager::GetWatchChatData("SA10024")) ring();
 }
 
 void DetectiveRoomPanel::Btn_PhoneClick() {
@@ -776,7 +774,7 @@ void DetectiveRoomPanel::Btn_PhoneClick() {
       play("S10007", false);
       break;
     case 10:
-      if (!Watched("SA10024")) {
+      if (!GameDataManager::GetWatchChatData("SA10024")) {
         PhoneUp();
         Show(m_RingBell, false);
         GameFactory::CanStartChat("SA10024", [self](const std::string&) {

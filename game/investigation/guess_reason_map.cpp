@@ -39,10 +39,6 @@ const std::string& Pick(const std::vector<std::string>& ids) {
   return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(rng)];
 }
 
-bool Watched(const std::string& id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-
 bool Verified(const std::string& guessID) {
   return GameDataManager::Instance().IsMissionGuessVerify(guessID);
 }
@@ -136,7 +132,9 @@ void GuessReasonMap::Open(const std::shared_ptr<GuessDataInfo>& guess, ReasonSel
 }
 
 void GuessReasonMap::MissionVerify() {
-  if (!(MissionManager::nowMissionName == MissionName::Mission5) || Watched("S6174")) return;
+  if (!(MissionManager::nowMissionName == MissionName::Mission5) ||
+      GameDataManager::GetWatchChatData("S6174"))
+    return;
   if (!AllVerified(5001, 5007, "G")) return;
   engine::Ref<GuessReasonMap> self(this);
   GameFactory::StartChat(
@@ -383,7 +381,7 @@ void GuessReasonMap::SuccessFollowUp() {
     return;
   }
   if ((id == "G3001" && Verified("G3005")) || (id == "G3005" && Verified("G3001"))) {
-    if (!Watched("SS2014")) {
+    if (!GameDataManager::GetWatchChatData("SS2014")) {
       GameFactory::StartChat(
           "SS2014",
           [over](const std::string&) {
@@ -395,15 +393,17 @@ void GuessReasonMap::SuccessFollowUp() {
     }
   } else if (id == "G3001" || id == "G3005") {
     // nothing
-  } else if (id == "G4005" && !Watched("S6151")) {
+  } else if (id == "G4005" && !GameDataManager::GetWatchChatData("S6151")) {
     GameFactory::StartChat("S6151", over, true);
     return;
-  } else if ((MissionManager::nowMissionName == MissionName::Mission5) && !Watched("S6174")) {
+  } else if ((MissionManager::nowMissionName == MissionName::Mission5) &&
+             !GameDataManager::GetWatchChatData("S6174")) {
     if (AllVerified(5001, 5007, "G")) {
       GameFactory::StartChat("S6174", over, true);
       return;
     }
-  } else if ((MissionManager::nowMissionName == MissionName::Mission9) && !Watched("S9024")) {
+  } else if ((MissionManager::nowMissionName == MissionName::Mission9) &&
+             !GameDataManager::GetWatchChatData("S9024")) {
     over();
     if (id == "G9004") GameFactory::StartChat("S9024", nullptr, true);
     return;

@@ -14,6 +14,7 @@
 #include "game/investigation/window_analyze.h"
 #include "game/shell/sound_manager.h"
 #include "game/shell/ui_root.h"
+#include "game/shell/widgets/field_setters.h"
 #include "game/state/game_data_manager.h"
 #include "game/state/language_manager.h"
 #include "sdk/game_analysis.h"
@@ -24,9 +25,7 @@ namespace {
 void Shown(const engine::Ref<engine::GameObject>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
-void SetText(const engine::Ref<engine::Text>& t, const std::string& s) {
-  if (t) t->set_text(s);
-}
+using field_setters::SetText;
 void Toast(const std::string& text) {
   if (UIRoot* root = UIRoot::Instance()) root->ShowFloatingText(text);
 }

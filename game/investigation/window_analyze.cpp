@@ -25,9 +25,6 @@
 ZK_REGISTER_COMPONENT(Window_Analyze);
 
 namespace {
-bool Watched(const std::string& id) {
-  return GameDataManager::GetWatchChatData(id);
-}
 bool Analysed(const std::string& id) {
   return GameDataManager::Instance().IsCluesAnalyzeOk(id);
 }
@@ -275,7 +272,7 @@ void Window_Analyze::Close() {
 void Window_Analyze::StartCloseBeat() {
   auto& data = GameDataManager::Instance();
   if (Now(MissionName::Mission1)) {
-    if (!Watched("S6004")) {
+    if (!GameDataManager::GetWatchChatData("S6004")) {
       GameFactory::StartChat(
           "S6004",
           [](const std::string&) {
@@ -290,7 +287,7 @@ void Window_Analyze::StartCloseBeat() {
               guide->InitClick(stage->transform(), 60, "guide12", nullptr);
           },
           true);
-    } else if (!Watched("S6116")) {
+    } else if (!GameDataManager::GetWatchChatData("S6116")) {
       GameFactory::StartChat(
           "S6116",
           [](const std::string&) {
@@ -299,23 +296,25 @@ void Window_Analyze::StartCloseBeat() {
           true);
     }
   } else if (Now(MissionName::Mission2)) {
-    if (Analysed("1216") && !Watched("S6057")) {
+    if (Analysed("1216") && !GameDataManager::GetWatchChatData("S6057")) {
       GameFactory::CanStartChat("S6057", nullptr);
       analyze_rules::CaseAnalyzeOk("1216");
-    } else if (!Watched("S6073")) {
+    } else if (!GameDataManager::GetWatchChatData("S6073")) {
       auto map = data.GetMissionGuessMapDataByID("G2005");
       if (map && map->IsVerify) GameFactory::CanStartChat("S6073", nullptr);
     }
   } else if (Now(MissionName::Mission3)) {
-    if (Analysed("1303") && !Watched("S6105"))
+    if (Analysed("1303") && !GameDataManager::GetWatchChatData("S6105"))
       GameFactory::CanStartChat("S6105",
                                 [](const std::string&) { analyze_rules::CaseAnalyzeOk("1303"); });
   } else if (Now(MissionName::Mission4)) {
-    if (Analysed("1414") && !Watched("S6148")) GameFactory::CanStartChat("S6148", nullptr);
+    if (Analysed("1414") && !GameDataManager::GetWatchChatData("S6148"))
+      GameFactory::CanStartChat("S6148", nullptr);
   } else if (Now(MissionName::Mission5)) {
-    if (Analysed("1512") && !Watched("S6173")) GameFactory::CanStartChat("S6173", nullptr);
+    if (Analysed("1512") && !GameDataManager::GetWatchChatData("S6173"))
+      GameFactory::CanStartChat("S6173", nullptr);
   } else if (Now(MissionName::Mission7)) {
-    if (!Watched("S8020")) GameFactory::M7ShowChat();
+    if (!GameDataManager::GetWatchChatData("S8020")) GameFactory::M7ShowChat();
   } else if (Now(MissionName::Mission8)) {
     for (const char* id : {"1823", "1824", "1825", "1826"})
       if (Analysed(id)) {

@@ -43,7 +43,7 @@ ZK_REGISTER_COMPONENT(GameManager);
 
 namespace {
 
-engine::Ref<GameManager> g_instance;
+engine::Ref<GameManager> g_gameManager;
 
 std::string LocalDateTime(int64_t t) {
   std::time_t tt = static_cast<std::time_t>(t);
@@ -57,7 +57,7 @@ std::string LocalDateTime(int64_t t) {
 }  // namespace
 
 GameManager* GameManager::Instance() {
-  return g_instance.get();
+  return g_gameManager.get();
 }
 
 std::string& GameManager::ReviewHost() {
@@ -68,11 +68,11 @@ std::string& GameManager::ReviewHost() {
 
 void GameManager::Awake() {
   IsGameStart = false;
-  g_instance = engine::Ref<GameManager>(this);
+  g_gameManager = engine::Ref<GameManager>(this);
   engine::Application::set_targetFrameRate(60);
   engine::Application::set_backgroundLoadingPriority(engine::ThreadPriority::High);
   RoutineManager::SetHostObjectProvider(
-      [] { return g_instance ? g_instance->gameObject() : nullptr; });
+      [] { return g_gameManager ? g_gameManager->gameObject() : nullptr; });
   engine::Ref<GameManager> self(this);
   Authentication_Flow::Init([self] {
     if (self) self->ShowLogo();
@@ -87,7 +87,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnDestroy() {
-  if (g_instance.get() == this) g_instance = {};
+  if (g_gameManager.get() == this) g_gameManager = {};
 }
 
 void GameManager::ShowLogo() {

@@ -15,7 +15,7 @@
 ZK_REGISTER_COMPONENT(InitPanel);
 
 namespace {
-engine::Ref<InitPanel> g_instance;
+engine::Ref<InitPanel> g_initPanel;
 
 void Run(const InitPanel::Callback& cb) {
   if (cb) cb();
@@ -28,15 +28,15 @@ void InitPanel::Bind(engine::TypeBuilder<InitPanel>& b) {
 }
 
 InitPanel* InitPanel::Instance() {
-  return g_instance.get();
+  return g_initPanel.get();
 }
 
 void InitPanel::Awake() {
-  g_instance = engine::Ref<InitPanel>(this);
+  g_initPanel = engine::Ref<InitPanel>(this);
 }
 
 void InitPanel::OnDestroy() {
-  if (g_instance.get() == this) g_instance = {};
+  if (g_initPanel.get() == this) g_initPanel = {};
 }
 
 void InitPanel::ShowPanel(Callback call, const std::string& strText) {

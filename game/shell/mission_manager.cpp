@@ -26,7 +26,7 @@ MissionName MissionManager::nowMissionName = MissionName::Mission1;
 
 namespace {
 
-engine::Ref<MissionManager> g_instance;
+engine::Ref<MissionManager> g_missionManager;
 
 void Run(const MissionManager::Action& a) {
   if (a) a();
@@ -45,12 +45,12 @@ engine::GameObject* ObjectOf(const engine::Ref<engine::RectTransform>& rt) {
 }  // namespace
 
 MissionManager* MissionManager::Instance() {
-  if (!g_instance) {
+  if (!g_missionManager) {
     engine::GameObject* host = ShellHostObject();
-    g_instance = host->GetComponent<MissionManager>();
-    if (!g_instance) g_instance = host->AddComponent<MissionManager>();
+    g_missionManager = host->GetComponent<MissionManager>();
+    if (!g_missionManager) g_missionManager = host->AddComponent<MissionManager>();
   }
-  return g_instance.get();
+  return g_missionManager.get();
 }
 
 void MissionManager::Init() {

@@ -15,7 +15,7 @@
 ZK_REGISTER_COMPONENT(SoundManager);
 
 namespace {
-engine::Ref<SoundManager> g_instance;
+engine::Ref<SoundManager> g_soundManager;
 
 std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name) {
   return AssetBundleManager::Instance().LoadAsset<engine::AudioClip>(AssetBundleNames::sounds,
@@ -24,16 +24,16 @@ std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name) {
 }  // namespace
 
 SoundManager* SoundManager::Instance() {
-  if (!g_instance) {
+  if (!g_soundManager) {
     engine::GameObject* host = ShellHostObject();
-    g_instance = host->GetComponent<SoundManager>();
-    if (!g_instance) g_instance = host->AddComponent<SoundManager>();
+    g_soundManager = host->GetComponent<SoundManager>();
+    if (!g_soundManager) g_soundManager = host->AddComponent<SoundManager>();
   }
-  return g_instance.get();
+  return g_soundManager.get();
 }
 
 bool SoundManager::Exists() {
-  return static_cast<bool>(g_instance);
+  return static_cast<bool>(g_soundManager);
 }
 
 bool SoundManager::SoundOn() {
@@ -83,9 +83,9 @@ void SoundManager::Update() {
 }
 
 void SoundManager::OnDestroy() {
-  if (g_instance.get() == this) {
+  if (g_soundManager.get() == this) {
     AdManager::OnAdClose = nullptr;
-    g_instance.reset();
+    g_soundManager.reset();
   }
 }
 

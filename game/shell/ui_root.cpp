@@ -33,7 +33,7 @@ ZK_REGISTER_COMPONENT(UIRoot);
 
 namespace {
 
-engine::Ref<UIRoot> g_instance;
+engine::Ref<UIRoot> g_uiRoot;
 
 void Run(const UIRoot::Callback& cb) {
   if (cb) cb();
@@ -75,11 +75,11 @@ void UIRoot::Bind(engine::TypeBuilder<UIRoot>& b) {
 }
 
 UIRoot* UIRoot::Instance() {
-  return g_instance.get();
+  return g_uiRoot.get();
 }
 
 void UIRoot::Awake() {
-  g_instance = engine::Ref<UIRoot>(this);
+  g_uiRoot = engine::Ref<UIRoot>(this);
 }
 
 void UIRoot::Start() {
@@ -89,7 +89,7 @@ void UIRoot::Start() {
 
 void UIRoot::OnDestroy() {
   Z_SDK::EventCenter::RemoveEvent(this);
-  if (g_instance.get() == this) g_instance = {};
+  if (g_uiRoot.get() == this) g_uiRoot = {};
 }
 
 void UIRoot::Update() {

@@ -13,7 +13,7 @@
 ZK_REGISTER_COMPONENT(WindowManager);
 
 namespace {
-engine::Ref<WindowManager> g_instance;
+engine::Ref<WindowManager> g_windowManager;
 
 // The m_Depth a window layout's root component sets (Down when none).
 Depth LayoutDepth(const engine::Layout& layout) {
@@ -28,12 +28,12 @@ Depth LayoutDepth(const engine::Layout& layout) {
 }  // namespace
 
 WindowManager* WindowManager::Instance() {
-  if (!g_instance) {
+  if (!g_windowManager) {
     engine::GameObject* host = ShellHostObject();
-    g_instance = host->GetComponent<WindowManager>();
-    if (!g_instance) g_instance = host->AddComponent<WindowManager>();
+    g_windowManager = host->GetComponent<WindowManager>();
+    if (!g_windowManager) g_windowManager = host->AddComponent<WindowManager>();
   }
-  return g_instance.get();
+  return g_windowManager.get();
 }
 
 void WindowManager::Init() {

@@ -298,24 +298,26 @@ TEST(NumberTextTest, FloatIgnoresTheDeviceLanguage) {
   EXPECT_FLOAT_EQ(E::ToFloat("2.5"), 2.5f);
 }
 
-struct DurationCase {
+struct DurationTextCase {
   int seconds;
   const char* day_hour_min;
   const char* min_second;
 };
 
-class DurationTextTest : public testing::TestWithParam<DurationCase> {};
+class DurationTextTest : public testing::TestWithParam<DurationTextCase> {};
 
 TEST_P(DurationTextTest, Formats) {
   EXPECT_EQ(E::_ToDayHourMin(GetParam().seconds), GetParam().day_hour_min);
   EXPECT_EQ(E::_ToMinSecond(GetParam().seconds), GetParam().min_second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DurationTextTest,
-    testing::Values(DurationCase{90061, "1天1时", "1501:01"}, DurationCase{3660, "1时1分", "61:00"},
-                    DurationCase{59, "59秒", "00:59"}, DurationCase{65, "1分5秒", "01:05"},
-                    DurationCase{3600, "1时0分", "60:00"}, DurationCase{0, "0秒", "00:00"}));
+INSTANTIATE_TEST_SUITE_P(Cases, DurationTextTest,
+                         testing::Values(DurationTextCase{90061, "1天1时", "1501:01"},
+                                         DurationTextCase{3660, "1时1分", "61:00"},
+                                         DurationTextCase{59, "59秒", "00:59"},
+                                         DurationTextCase{65, "1分5秒", "01:05"},
+                                         DurationTextCase{3600, "1时0分", "60:00"},
+                                         DurationTextCase{0, "0秒", "00:00"}));
 
 TEST(DurationTextTest, LongOverloadCutsTo32Bits) {
   EXPECT_EQ(E::_ToDayHourMin(int64_t{59}), "59秒");

@@ -45,7 +45,7 @@ class DrawingBundleTest : public testing_support::RuntimeTest {
   ToolRun Build(std::vector<std::string> extra = {}) {
     std::vector<std::string> args = {bundles(), art(), out(), "--cache", cache()};
     args.insert(args.end(), extra.begin(), extra.end());
-    return RunBuilder(args);
+    return bundle_test::RunBuilder(args);
   }
   // What the last build says it rasterized.
   static std::string Drawn(const ToolRun& run) {

@@ -27,6 +27,10 @@
 
 namespace compliance_testing {
 
+// Identity numbers that pass the checks: an adult's, and a child's.
+inline constexpr const char* kAdultId = "110101199003017739";
+inline constexpr const char* kMinorId = "110101201506150013";
+
 class ComplianceTest : public testing_support::RuntimeTest {
  protected:
   void SetUp() override {

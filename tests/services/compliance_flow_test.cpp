@@ -17,7 +17,7 @@
 namespace {
 
 using Z_SDK::ChannelID;
-constexpr const char* kAdultId = "110101199003017739";
+using compliance_testing::kAdultId;
 
 class ComplianceFlowTest : public compliance_testing::ComplianceTest {
  protected:

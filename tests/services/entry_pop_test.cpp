@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kAdultId = "110101199003017739";
+using compliance_testing::kAdultId;
 
 class EntryPopTest : public compliance_testing::ComplianceTest {
  protected:

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* kMinorId = "110101201506150013";
-constexpr const char* kAdultId = "110101199003017739";
+using compliance_testing::kMinorId;
+using compliance_testing::kAdultId;
 constexpr const char* kCalendar = R"({"holiday": ["20261007"], "notrestday": ["20261010"]})";
 
 class PlayTimeTest : public compliance_testing::ComplianceTest {

@@ -20,7 +20,7 @@ using Zelkor::Authentication::Authentication;
 using Zelkor::Authentication::ResponseData;
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kAdultId = "110101199003017739";
+using compliance_testing::kAdultId;
 
 class RealNameClientTest : public compliance_testing::ComplianceTest {
  protected:

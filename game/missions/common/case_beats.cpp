@@ -140,6 +140,11 @@ void SpotAt(const std::string& name, float x, float y, Then then) {
   if (Guide* guide = Guide::Instance()) guide->InitClick2(x, y, 60, name, std::move(then), 0);
 }
 
+void SpotOn(engine::GameObject* target, const std::string& name, Then then) {
+  Guide* guide = Guide::Instance();
+  if (guide && target) guide->InitClick(target->transform(), 60, name, std::move(then));
+}
+
 void AdPoint(const std::string& point, int type) {
   GameFactory::ShowInterAd(point, type);
 }

@@ -10,6 +10,9 @@
 
 class CaseNarrativePanel;
 class PanelBase;
+namespace engine {
+class GameObject;
+}
 
 namespace case_beats {
 
@@ -61,6 +64,8 @@ void Effect(SoundName name);
 // A tutorial spotlight always shown, of radius 60, centred on (x, y) of the
 // canvas; `then` runs once the player has tapped what it points at.
 void SpotAt(const std::string& name, float x, float y, Then then);
+// The same spotlight on an element; nothing when the element is missing.
+void SpotOn(engine::GameObject* target, const std::string& name, Then then);
 // An interstitial at a named point: once per type per case, never in a replay.
 void AdPoint(const std::string& point, int type);
 void Level(int n);

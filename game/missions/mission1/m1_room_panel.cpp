@@ -15,16 +15,11 @@ void M1RoomPanel::Bind(engine::TypeBuilder<M1RoomPanel>& b) {
 
 namespace {
 
-void Spot(engine::GameObject* target, const std::string& name, Guide::Action then) {
-  Guide* guide = Guide::Instance();
-  if (guide && target) guide->InitClick(target->transform(), 60, name, std::move(then));
-}
-
 // After the room's first words: the hotspot, the clue in its close-up, the
 // word on analysis, and the HUD's reason button.
 void TeachFirstClue(engine::Ref<M1RoomPanel> room) {
   if (!room) return;
-  Spot(room->gameObject()->FindChild("Clue1103Trigger"), "GetClue1105", [] {
+  case_beats::SpotOn(room->gameObject()->FindChild("Clue1103Trigger"), "GetClue1105", [] {
     Guide* guide = Guide::Instance();
     if (!guide) return;
     guide->InitClick(
@@ -35,7 +30,8 @@ void TeachFirstClue(engine::Ref<M1RoomPanel> room) {
             Window_Common* hud = Window_Common::GetWindow();
             if (!hud) return;
             hud->ShowTop();
-            Spot(hud->gameObject()->FindChild("BtnTrans/BtnReason"), "guide13", nullptr);
+            case_beats::SpotOn(hud->gameObject()->FindChild("BtnTrans/BtnReason"), "guide13",
+                               nullptr);
           });
         },
         0);

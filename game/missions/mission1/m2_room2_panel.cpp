@@ -20,11 +20,6 @@ namespace {
 const char* const kRoomClues[] = {"1109", "1110", "1111", "1112", "1113", "1114", "1118",
                                   "1119", "1120", "1121", "1122", "1123", "1124", "1126"};
 
-void Spot(engine::GameObject* target, const std::string& name, Guide::Action then) {
-  Guide* guide = Guide::Instance();
-  if (guide && target) guide->InitClick(target->transform(), 60, name, std::move(then));
-}
-
 engine::GameObject* StageMarker0() {
   MissionManager* manager = MissionManager::Instance();
   auto* street =
@@ -108,11 +103,11 @@ void M2Room2Panel::Guide_2st() {
   if (gameObject()->activeInHierarchy()) {
     manager->OpenPanelByNameNoAnim("RoomPanel_2st");
     if (m_BackBtn) m_BackBtn->SetActive(true);
-    Spot(gameObject()->FindChild("Btn_Back"), "M1Room2Panel_2st_Btn_Back", [] {
+    case_beats::SpotOn(gameObject()->FindChild("Btn_Back"), "M1Room2Panel_2st_Btn_Back", [] {
       GameDataManager::SaveGuideData("Guide_1st");
       After(0.5f, [] {
         GameDataManager::SaveGuideData("Guide_1st");
-        Spot(StageMarker0(), "Guide_1st", nullptr);
+        case_beats::SpotOn(StageMarker0(), "Guide_1st", nullptr);
       });
     });
     return;
@@ -121,7 +116,7 @@ void M2Room2Panel::Guide_2st() {
   GameDataManager::SaveGuideData("Guide_1st");
   After(0.5f, [] {
     GameDataManager::SaveGuideData("Guide_1st");
-    Spot(StageMarker0(), "Guide_1st", [] {
+    case_beats::SpotOn(StageMarker0(), "Guide_1st", [] {
       if (!GameDataManager::GetSetttingData("ShowGuideHP", false))
         GameDataManager::Instance().guideing = false;
     });

@@ -21,10 +21,6 @@ void Show(engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
 
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-
 }  // namespace
 
 void M4MainPanel::Bind(engine::TypeBuilder<M4MainPanel>& b) {
@@ -66,7 +62,7 @@ void M4MainPanel::Open() {
       port->SetActiveTrue();
       if (auto* game = dynamic_cast<M4PortPanel*>(port)) game->StartGame();
     }
-  } else if (Watched("S6145")) {
+  } else if (GameDataManager::GetWatchChatData("S6145")) {
     if (m_M4AlleyObjl) m_M4AlleyObjl->Open();
     case_beats::CaseMusic(*this, kCaseIndex, SoundName::dierole_s);
   } else {
@@ -99,7 +95,7 @@ bool M4MainPanel::IsRoomClueGetAll() const {
 }
 
 void M4MainPanel::ClueGet(const std::any&) {
-  if (ending || !IsRoomClueGetAll() || Watched("S6145")) return;
+  if (ending || !IsRoomClueGetAll() || GameDataManager::GetWatchChatData("S6145")) return;
   ending = true;
   engine::Ref<M4MainPanel> self(this);
   case_beats::Paragraph("S6144", [self] {

@@ -20,10 +20,6 @@ void M6CorridorPanel::Bind(engine::TypeBuilder<M6CorridorPanel>& b) {
 
 namespace {
 
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-
 bool TelephoneClueHeld() {
   return GameDataManager::Instance().GetMissionClue("1623") != nullptr;
 }
@@ -44,25 +40,25 @@ void Narration(const char* textId, case_beats::Then then) {
 
 void M6CorridorPanel::Open() {
   M6PanelBase::Open();
-  if (Watched("S7005") && !Watched("S7006"))
+  if (GameDataManager::GetWatchChatData("S7005") && !GameDataManager::GetWatchChatData("S7006"))
     TheWayToTheBedroom();
-  else if (Watched("S7006"))
+  else if (GameDataManager::GetWatchChatData("S7006"))
     ShowBedRoomDoor();
   if (TelephoneClueHeld()) {
-    if (!Watched("S7017")) {
+    if (!GameDataManager::GetWatchChatData("S7017")) {
       if (m_RingBellObj) m_RingBellObj->SetActive(true);
       case_beats::Effect(SoundName::telephone_e);
     }
-    if (!Watched("S7029")) case_beats::ParagraphOnce("S7029", nullptr);
+    if (!GameDataManager::GetWatchChatData("S7029")) case_beats::ParagraphOnce("S7029", nullptr);
   }
 }
 
 void M6CorridorPanel::ChatEnd() {
   M6PanelBase::ChatEnd();
-  if (Watched("S7007")) return;
+  if (GameDataManager::GetWatchChatData("S7007")) return;
   // Left after the accounts were heard, the corridor's opening goes on from
   // its light coming back (Open above), not from the black again.
-  if (Watched("S7005")) return;
+  if (GameDataManager::GetWatchChatData("S7005")) return;
   OpeningSequence();
 }
 
@@ -110,7 +106,7 @@ void OpenBedRoom() {
 }  // namespace
 
 void M6CorridorPanel::Btn_BedRoomClick() {
-  if (Watched("S7008")) {
+  if (GameDataManager::GetWatchChatData("S7008")) {
     OpenBedRoom();
     return;
   }
@@ -118,7 +114,7 @@ void M6CorridorPanel::Btn_BedRoomClick() {
 }
 
 void M6CorridorPanel::Btn_PhoneClick() {
-  if (!TelephoneClueHeld() || Watched("S7017")) return;
+  if (!TelephoneClueHeld() || GameDataManager::GetWatchChatData("S7017")) return;
   if (m_RingBellObj) m_RingBellObj->SetActive(false);
   case_beats::Paragraph("S7017", nullptr);
 }

@@ -13,12 +13,6 @@ void M6MainPanel::Bind(engine::TypeBuilder<M6MainPanel>& b) {
       .Field("m_OutScene", &M6MainPanel::m_OutScene);
 }
 
-namespace {
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-}  // namespace
-
 void M6MainPanel::Open() {
   if (!case_beats::IsFlag("M6StartAnimPanel")) {
     ShowFirstVisit(*this, m_StartAnimPanel ? m_StartAnimPanel->gameObject() : nullptr,
@@ -33,13 +27,14 @@ void M6MainPanel::OpenResumed() {
   IsOpen = true;
   gameObject()->SetActive(true);
   // The door stays open once the way out was told, also after a reload.
-  if (Watched("S7011") && m_OutScene) m_OutScene->SetActive(true);
-  if (Watched("S7010") && !Watched("S7011")) {
+  if (GameDataManager::GetWatchChatData("S7011") && m_OutScene) m_OutScene->SetActive(true);
+  if (GameDataManager::GetWatchChatData("S7010") && !GameDataManager::GetWatchChatData("S7011")) {
     engine::Ref<M6MainPanel> self(this);
     case_beats::Paragraph("S7011", [self] {
       if (self && self->m_OutScene) self->m_OutScene->SetActive(true);
     });
-  } else if (!Watched("S7015") || Watched("S7020")) {
+  } else if (!GameDataManager::GetWatchChatData("S7015") ||
+             GameDataManager::GetWatchChatData("S7020")) {
     OpenChats(0.45f);
     case_beats::HudOn();
   } else {

@@ -10,12 +10,6 @@
 
 ZK_REGISTER_COMPONENT(M9IceCellarPanel);
 
-namespace {
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-}  // namespace
-
 void M9IceCellarPanel::Bind(engine::TypeBuilder<M9IceCellarPanel>& b) {
   b.Field("m_OutTipGo", &M9IceCellarPanel::m_OutTipGo)
       .Field("m_TipGo2", &M9IceCellarPanel::m_TipGo2)
@@ -32,19 +26,20 @@ void M9IceCellarPanel::HideTips() {
 void M9IceCellarPanel::Init() {
   M9PanelBase::Init();
   const std::string count = GameDataManager::GetData(kOpenCountKey, "");
-  if (Watched("S9006") && (count.empty() ? "1" : count) == "2") HideTips();
+  if (GameDataManager::GetWatchChatData("S9006") && (count.empty() ? "1" : count) == "2")
+    HideTips();
 }
 
 void M9IceCellarPanel::Open() {
   M9PanelBase::Open();
   const std::string count = GameDataManager::GetData(kOpenCountKey, "").empty() ? "1" : "2";
   GameDataManager::SaveOperationData(kOpenCountKey, count);
-  if (Watched("S9006") && count == "2") {
+  if (GameDataManager::GetWatchChatData("S9006") && count == "2") {
     HideTips();
     case_beats::ParagraphOnce("S9008", nullptr);
   }
   if (m_Value() != "1") case_beats::Music(SoundName::dierole_s, true);
-  if (Watched("S9013")) PlayTweenForward();
+  if (GameDataManager::GetWatchChatData("S9013")) PlayTweenForward();
 }
 
 void M9IceCellarPanel::PlayTweenForward() {
@@ -61,12 +56,12 @@ void M9IceCellarPanel::PlayTweenForward() {
 
 void M9IceCellarPanel::ChatEnd() {
   M9PanelBase::ChatEnd();
-  if (Watched("S90051")) return;
+  if (GameDataManager::GetWatchChatData("S90051")) return;
   // The factory's alarm: the pump that froze the cellar is still running.
   case_beats::Effect(SoundName::jingdi);
   auto alarm = [] {
     case_beats::Paragraph("S90051", [] {
-      if (Watched("S9006")) return;
+      if (GameDataManager::GetWatchChatData("S9006")) return;
       if (MissionManager* manager = MissionManager::Instance())
         manager->OpenPanelByName("M9厂房Panel");
     });

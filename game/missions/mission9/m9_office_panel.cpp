@@ -7,12 +7,6 @@
 
 ZK_REGISTER_COMPONENT(M9OfficePanel);
 
-namespace {
-bool Watched(const char* id) {
-  return GameDataManager::GetWatchChatData(id);
-}
-}  // namespace
-
 void M9OfficePanel::Bind(engine::TypeBuilder<M9OfficePanel>& b) {
   b.Field("m_VideoGo", &M9OfficePanel::m_VideoGo)
       .Handler("Btn_ClosePanel", &M9OfficePanel::Btn_ClosePanel)
@@ -25,9 +19,9 @@ void M9OfficePanel::HideVideo() {
 
 void M9OfficePanel::Open() {
   M9PanelBase::Open();
-  if (Watched("S9023")) {
+  if (GameDataManager::GetWatchChatData("S9023")) {
     HideVideo();
-  } else if (Watched("S9022")) {
+  } else if (GameDataManager::GetWatchChatData("S9022")) {
     // Back at a tape already watched, the gap shows.
     engine::Ref<M9OfficePanel> self(this);
     case_beats::Paragraph("S9023", [self] {
@@ -38,9 +32,9 @@ void M9OfficePanel::Open() {
 }
 
 void M9OfficePanel::Btn_CameraClick() {
-  if (!Watched("S9022"))
+  if (!GameDataManager::GetWatchChatData("S9022"))
     case_beats::Paragraph("S9022", nullptr);
-  else if (!Watched("S9023"))
+  else if (!GameDataManager::GetWatchChatData("S9023"))
     case_beats::Paragraph("S10027", nullptr);
 }
 

@@ -13,10 +13,6 @@
 
 ZK_REGISTER_COMPONENT(StoreGiftItem);
 
-namespace {
-constexpr int kUnlimitedValue = 999999;
-}  // namespace
-
 void StoreGiftItem::Update() {
   TickOffer(mTimeText.get(), m_TimeLeft);
 }

@@ -2,6 +2,9 @@
 // One grant of the store: an item id (in decimal) and its amount.
 #include <string>
 
+// What a counter is set to by an unlimited purchase.
+inline constexpr int kUnlimitedValue = 999999;
+
 struct StoreGrant {
   std::string ID;
   int BuyNum = 0;

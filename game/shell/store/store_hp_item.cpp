@@ -16,9 +16,8 @@
 ZK_REGISTER_COMPONENT(StoreHpItem);
 
 namespace {
-constexpr int kVideoId = -2;
-constexpr int kUnlimitedId = 11;
-constexpr int kUnlimitedValue = 999999;
+constexpr int kHpVideoId = -2;
+constexpr int kUnlimitedHpId = 11;
 }  // namespace
 
 void StoreHpItem::Bind(engine::TypeBuilder<StoreHpItem>& b) {
@@ -48,11 +47,11 @@ void StoreHpItem::Open() {
   m_AdText = FindText("AdText");
   if (!OpenOffer(mTimeText, m_TimeLeft)) return;
 
-  if (ID == kVideoId) {
+  if (ID == kHpVideoId) {
     if (mTitle) mTitle->set_text(LanguageManager::GetText("SYS10481"));
     if (mTitle2) mTitle2->set_text("X" + std::to_string(m_BuyNum));
     if (m_AdText) m_AdText->set_text(Format("SYS10341", 1, m_BuyNum));
-  } else if (ID == kUnlimitedId) {
+  } else if (ID == kUnlimitedHpId) {
     if (mTitle) mTitle->set_text(LanguageManager::GetText("SYS1051"));
     if (mTitle2) mTitle2->set_text(LanguageManager::GetText("SYS1052"));
   } else if (m_BuyNum > 0) {
@@ -61,7 +60,7 @@ void StoreHpItem::Open() {
   }
   RefreshPrice();
   m_TempPrice = m_Price;
-  if (ID == kUnlimitedId && Flag(SettingKeys::BuyAllHP)) Hide();
+  if (ID == kUnlimitedHpId && Flag(SettingKeys::BuyAllHP)) Hide();
 }
 
 void StoreHpItem::RefreshPrice() {
@@ -89,7 +88,7 @@ void StoreHpItem::GrantVideoReward() {
 }
 
 void StoreHpItem::BuyProduct() {
-  if (ID == kVideoId) {
+  if (ID == kHpVideoId) {
     // One video per reward, counted on the six-hour counter.
     TapVideoEntry(AdCounter::SixHour, WhileAlive([](StoreItemBase& item, bool ok) {
                     if (!ok) return;
@@ -104,7 +103,7 @@ void StoreHpItem::BuyProduct() {
     return;
   }
   SoundManager::PlayClick();
-  if (ID == kUnlimitedId) {
+  if (ID == kUnlimitedHpId) {
     // Its gold is taken by BuyResult.
     BuyResult(true, StoreGrant::Of(ID), true);
     return;
@@ -119,7 +118,7 @@ void StoreHpItem::BuyProduct() {
 }
 
 void StoreHpItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {
-  if (!isSuss || grant.IdValue() != ID || ID != kUnlimitedId) return;
+  if (!isSuss || grant.IdValue() != ID || ID != kUnlimitedHpId) return;
   // Unlimited stamina costs its gold: short of it, nothing is granted.
   if (!PayGold(m_Price)) return;
   GameDataManager::set_HP(kUnlimitedValue);

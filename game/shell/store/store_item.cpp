@@ -14,7 +14,7 @@
 ZK_REGISTER_COMPONENT(StoreItem);
 
 namespace {
-constexpr int kVideoId = -1;
+constexpr int kGoldVideoId = -1;
 constexpr int kFirstPackId = 12;
 constexpr int kAccelerationId = 19;
 }  // namespace
@@ -41,7 +41,7 @@ void StoreItem::Open() {
   if (!OpenOffer(mTimeText, m_TimeLeft)) return;
 
   const int n = StoreItemTable::BuyNum(ID);
-  if (ID == kVideoId) {
+  if (ID == kGoldVideoId) {
     if (mTitle) mTitle->set_text(LanguageManager::GetText("205"));
     if (mTitle2) mTitle2->set_text("X1");
     if (mPrice) mPrice->set_text("");
@@ -51,7 +51,7 @@ void StoreItem::Open() {
     if (mTitle) mTitle->set_text(Format("204", n));
     if (mTitle2) mTitle2->set_text("X" + std::to_string(n));
   }
-  if (ID != kVideoId) ShowGrantedOnTap();
+  if (ID != kGoldVideoId) ShowGrantedOnTap();
   if ((ID == kFirstPackId && Flag(SettingKeys::FirstBuyGold)) ||
       (ID == kAccelerationId && Flag(SettingKeys::BuyAllGold))) {
     Hide();
@@ -61,7 +61,7 @@ void StoreItem::Open() {
 }
 
 void StoreItem::RefreshAdNum() {
-  if (ID == kVideoId && mAdText) mAdText->set_text(Format("SYS1182", lookAdNum));
+  if (ID == kGoldVideoId && mAdText) mAdText->set_text(Format("SYS1182", lookAdNum));
 }
 
 void StoreItem::GrantVideoReward() {
@@ -86,7 +86,7 @@ void StoreItem::ShowAd() {
 }
 
 void StoreItem::BuyProduct() {
-  if (ID == kVideoId) {
+  if (ID == kGoldVideoId) {
     ShowAd();
     return;
   }

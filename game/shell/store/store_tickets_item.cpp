@@ -12,7 +12,7 @@
 ZK_REGISTER_COMPONENT(StoreTicketsItem);
 
 namespace {
-constexpr int kVideoId = -1;
+constexpr int kTicketVideoId = -1;
 }  // namespace
 
 void StoreTicketsItem::Update() {
@@ -27,7 +27,7 @@ void StoreTicketsItem::Open() {
   if (!OpenOffer(mTimeText, m_TimeLeft)) return;
 
   const int n = StoreItemTable::BuyNum(ID);
-  if (ID == kVideoId) {
+  if (ID == kTicketVideoId) {
     if (mTitle) mTitle->set_text(LanguageManager::GetText("SYS1171"));
     if (mTitle2) mTitle2->set_text("X1");
     if (mPrice) mPrice->set_text("");
@@ -40,7 +40,7 @@ void StoreTicketsItem::Open() {
 }
 
 void StoreTicketsItem::RefreshAdNum() {
-  if (ID == kVideoId && mAdText) mAdText->set_text(Format("SYS1170", lookAdNum));
+  if (ID == kTicketVideoId && mAdText) mAdText->set_text(Format("SYS1170", lookAdNum));
 }
 
 void StoreTicketsItem::GrantVideoReward() {
@@ -63,7 +63,7 @@ void StoreTicketsItem::ShowAd() {
 }
 
 void StoreTicketsItem::BuyProduct() {
-  if (ID == kVideoId) {
+  if (ID == kTicketVideoId) {
     ShowAd();
     return;
   }

@@ -16,10 +16,9 @@
 ZK_REGISTER_COMPONENT(StoreTipItem);
 
 namespace {
-constexpr int kVideoId = -1;
-constexpr int kUnlimitedId = 4;
+constexpr int kTipVideoId = -1;
+constexpr int kUnlimitedTipsId = 4;
 constexpr int kOfferId = 5;
-constexpr int kUnlimitedValue = 999999;
 }  // namespace
 
 int StoreTipItem::VideosPerReward() {
@@ -48,11 +47,11 @@ void StoreTipItem::Open() {
   auto set = [](const engine::Ref<engine::Text>& t, const std::string& s) {
     if (t) t->set_text(s);
   };
-  if (ID == kUnlimitedId) {
+  if (ID == kUnlimitedTipsId) {
     set(mTitle, LanguageManager::GetText("SYS1049"));
     set(mTitle2, LanguageManager::GetText("SYS1052"));
     set(mGiftText, LanguageManager::GetText("SYS1035"));
-  } else if (ID == kVideoId) {
+  } else if (ID == kTipVideoId) {
     set(mTitle, LanguageManager::GetText("SYS1048"));
     set(mTitle2, "X1");
     set(mGiftText, LanguageManager::GetText("SYS1033"));
@@ -62,8 +61,8 @@ void StoreTipItem::Open() {
     set(mTitle2, "X" + std::to_string(n));
     set(mGiftText, LanguageManager::GetText("SYS1033"));
   }
-  if (ID != kVideoId) ShowGrantedOnTap();
-  if ((ID == kUnlimitedId && Flag(SettingKeys::BuyAllTip)) ||
+  if (ID != kTipVideoId) ShowGrantedOnTap();
+  if ((ID == kUnlimitedTipsId && Flag(SettingKeys::BuyAllTip)) ||
       (ID == kOfferId && Flag(SettingKeys::BuyTipPromotion))) {
     Hide();
     return;
@@ -72,7 +71,7 @@ void StoreTipItem::Open() {
 }
 
 void StoreTipItem::RefreshAdNum() {
-  if (ID == kVideoId && mAdText) mAdText->set_text(Format("SYS1034", lookAdNum));
+  if (ID == kTipVideoId && mAdText) mAdText->set_text(Format("SYS1034", lookAdNum));
 }
 
 void StoreTipItem::GrantVideoReward() {
@@ -97,7 +96,7 @@ void StoreTipItem::ShowAd() {
 }
 
 void StoreTipItem::BuyProduct() {
-  if (ID == kVideoId) {
+  if (ID == kTipVideoId) {
     ShowAd();
     return;
   }
@@ -106,7 +105,7 @@ void StoreTipItem::BuyProduct() {
 
 void StoreTipItem::BuyResult(bool isSuss, const StoreGrant& grant, bool showTip) {
   if (!isSuss || grant.IdValue() != ID) return;
-  if (ID == kUnlimitedId) {
+  if (ID == kUnlimitedTipsId) {
     GameDataManager::set_TipNum(kUnlimitedValue);
     SetFlag(SettingKeys::BuyAllTip);
     PostStateNotification(NotificationName::RefreshTipNum);

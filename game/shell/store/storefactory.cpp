@@ -6,7 +6,6 @@
 #include "game/state/setting_keys.h"
 
 namespace {
-constexpr int kUnlimitedValue = 999999;
 void Set(const char* key) {
   GameDataManager::SaveSetting(key, "1");
 }

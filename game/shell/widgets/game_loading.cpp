@@ -17,11 +17,11 @@
 ZK_REGISTER_COMPONENT(GameLoading);
 
 namespace {
-engine::Ref<GameLoading> g_instance;
+engine::Ref<GameLoading> g_gameLoading;
 }
 
 GameLoading* GameLoading::Instance() {
-  return g_instance.get();
+  return g_gameLoading.get();
 }
 
 void GameLoading::Bind(engine::TypeBuilder<GameLoading>& b) {
@@ -30,11 +30,11 @@ void GameLoading::Bind(engine::TypeBuilder<GameLoading>& b) {
 }
 
 void GameLoading::Awake() {
-  g_instance = this;
+  g_gameLoading = this;
 }
 
 void GameLoading::OnDestroy() {
-  if (g_instance.get() == this) g_instance.reset();
+  if (g_gameLoading.get() == this) g_gameLoading.reset();
 }
 
 void GameLoading::Start() {

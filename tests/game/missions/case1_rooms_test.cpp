@@ -19,7 +19,7 @@
 namespace investigation_testing {
 namespace {
 
-constexpr const char* kCase = R"({
+constexpr const char* kCase1Rooms = R"({
   "layout": "Case1Rooms",
   "root": {"name": "Case1Rooms", "children": [
     {"name": "MainPanel", "active": false, "components": [{"type": "M1MainPanel",
@@ -44,7 +44,7 @@ class Case1RoomsTest : public ChatTest {
   void SetUp() override {
     ChatTest::SetUp();
     for (const char* id : {"S6153", "S6020", "S6005", "S6022"}) Paragraph(id, {"C5001_2"});
-    rooms.Load(kCase, "Case1Rooms");
+    rooms.Load(kCase1Rooms, "Case1Rooms");
     ASSERT_NE(rooms.root, nullptr);
     root = rooms.root;
     room = rooms.At<M2Room2Panel>("RoomPanel_2st");

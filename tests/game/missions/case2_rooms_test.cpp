@@ -26,7 +26,7 @@
 namespace investigation_testing {
 namespace {
 
-constexpr const char* kCase = R"({
+constexpr const char* kCase2Rooms = R"({
   "layout": "Case2Rooms",
   "root": {"name": "Case2Rooms", "children": [
     {"name": "MainPanel", "active": false, "components": [{"type": "M2MainPanel",
@@ -61,7 +61,7 @@ class Case2RoomsTest : public CaseSceneTest {
       Paragraph(id, {"C5001_2"});
     Build();
   }
-  void Build() { BuildScene(kCase, "Case2Rooms"); }
+  void Build() { BuildScene(kCase2Rooms, "Case2Rooms"); }
   bool Active(const std::string& path) const { return root->FindChild(path)->activeSelf(); }
   template <class T>
   T* Panel(const std::string& name) const {

@@ -24,7 +24,7 @@
 namespace investigation_testing {
 namespace {
 
-constexpr const char* kCase = R"({
+constexpr const char* kCase3Rooms = R"({
   "layout": "Case3Rooms",
   "root": {"name": "Case3Rooms", "components": [{"type": "Mission3", "m_Rain": "Rain",
     "m_AnalyzeOkItem": [{"m_ClueID": "13071", "m_ObjActiveTrue": ["过道/GoRoof"]}]}],
@@ -86,7 +86,7 @@ class Case3RoomsTest : public CaseSceneTest {
   }
   // The scene built again, as a restart loads the case from its saves.
   void Build() {
-    BuildScene(kCase, "Case3Rooms");
+    BuildScene(kCase3Rooms, "Case3Rooms");
     MissionManager::Instance()->m_MissionNow = engine::Ref<MissionBase>(Case());
   }
   Mission3* Case() const { return root->GetComponent<Mission3>(); }

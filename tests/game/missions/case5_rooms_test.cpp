@@ -28,7 +28,7 @@
 namespace investigation_testing {
 namespace {
 
-constexpr const char* kCase = R"({
+constexpr const char* kCase5Rooms = R"({
   "layout": "Case5Rooms",
   "root": {"name": "Case5Rooms", "children": [
     {"name": "MainPanel", "active": false, "components": [{"type": "M5MainPanel",
@@ -100,7 +100,7 @@ class Case5RoomsTest : public ChatTest {
     MissionManager::nowMissionName = MissionName::Mission5;
   }
   void Load() {
-    rooms.Load(kCase, "Case5Rooms");
+    rooms.Load(kCase5Rooms, "Case5Rooms");
     ASSERT_NE(rooms.root, nullptr);
     root = rooms.root;
     main = rooms.At<M5MainPanel>("MainPanel");

@@ -14,7 +14,7 @@
 namespace investigation_testing {
 namespace {
 
-constexpr const char* kRooms = R"({
+constexpr const char* kOpeningRooms = R"({
   "layout": "OpeningRooms",
   "root": {"name": "OpeningRooms", "children": [
     {"name": "Room", "active": false, "components": [{"type": "M6PanelBase",
@@ -34,7 +34,7 @@ class OpeningListPanelTest : public ChatTest {
     for (const char* id : {"SA", "SB", "SC"}) Paragraph(id, {"C5001_2"});
   }
   void Load() {
-    rooms.Load(kRooms, "OpeningRooms");
+    rooms.Load(kOpeningRooms, "OpeningRooms");
     ASSERT_NE(rooms.root, nullptr);
     root = rooms.root;
     room = rooms.At<M6PanelBase>("Room");
