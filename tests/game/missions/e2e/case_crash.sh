@@ -59,7 +59,7 @@ echo "case${n}_crash: killing at frames ${frames[*]}"
 # not load.
 #   read_saves DATA_FOLDER
 read_saves() {
-  local data=$1 file name json
+  local data=$1 file name filter text
   for file in "$data"/* "$data"/zelkor/*; do
     [ -f "$file" ] || continue
     name=${file#"$data"/}
@@ -68,32 +68,35 @@ read_saves() {
         [ -f "${file%.tmp*}" ] || { echo "$name, a temporary file, is the only copy of its save"; return 1; }
         continue ;;
       *.bad) echo "$name: the game found a save it could not read"; return 1 ;;
-      PlayerPrefs.json)
-        json=$(jq -c 'to_entries | map({key, value: .value.v}) | from_entries' "$file") ||
-          { echo "$name does not parse"; return 1; } ;;
-      zelkor/zelkor.data)
-        json=$(decipher_user_record "$file" | jq -c .) || { echo "$name does not decipher"; return 1; } ;;
-      *)
-        [ "$(head -c 3 "$file" | xxd -p)" = efbbbf ] || continue
-        json=$(decipher_setting "$file" 2>/dev/null | jq -c .) && [ -n "$json" ] ||
-          { echo "$name does not decipher"; return 1; } ;;
     esac
     case $name in
       # Keys with values: the case's values, the watched paragraphs, the
       # tutorial's steps. Of the settings only where the player is; the
       # counters (stamina, ads, times) move on their own.
       Setting)
-        jq -r --arg f "$name" '. as $d | $d.keys | to_entries[] | .key as $i
+        filter='. as $d | $d.keys | to_entries[] | .key as $i
           | if (.value | test("^(LastMission|Mission0|NarrativeOk|IsCloseCaseOK_.*|OK_.*|.*Unlock)$"))
-            then "\($f) \(.value)=\($d.values[$i])" else "\($f) \(.value)" end' <<<"$json" ;;
-      Mission*Clues) jq -r --arg f "$name" '.Clues[] | "\($f) \(.ID)"' <<<"$json" ;;
-      Mission*Role) jq -r --arg f "$name" '.RoleData[] | "\($f) \(.ID)"' <<<"$json" ;;
-      Mission*Reasons) jq -r --arg f "$name" '.Reasons[] | "\($f) \(.ID)"' <<<"$json" ;;
-      Mission*GuessData) jq -r --arg f "$name" '.GuessData[] | "\($f) \(.GuessID)"' <<<"$json" ;;
-      PlayerPrefs.json) jq -r --arg f "$name" 'keys[] | "\($f) \(.)"' <<<"$json" ;;
-      zelkor/*) ;;
-      *) jq -r --arg f "$name" 'select(has("keys") and has("values")) | . as $d | $d.keys
-           | to_entries[] | "\($f) \(.value)=\($d.values[.key])"' <<<"$json" ;;
+            then "\($f) \(.value)=\($d.values[$i])" else "\($f) \(.value)" end' ;;
+      Mission*Clues) filter='.Clues[] | "\($f) \(.ID)"' ;;
+      Mission*Role) filter='.RoleData[] | "\($f) \(.ID)"' ;;
+      Mission*Reasons) filter='.Reasons[] | "\($f) \(.ID)"' ;;
+      Mission*GuessData) filter='.GuessData[] | "\($f) \(.GuessID)"' ;;
+      PlayerPrefs.json) filter='to_entries | map({key, value: .value.v}) | from_entries | keys[] | "\($f) \(.)"' ;;
+      zelkor/*) filter='empty' ;;
+      *) filter='select(has("keys") and has("values")) | . as $d | $d.keys
+           | to_entries[] | "\($f) \(.value)=\($d.values[.key])"' ;;
+    esac
+    # One jq a file parses it and lists what it holds.
+    case $name in
+      PlayerPrefs.json)
+        jq -r --arg f "$name" "$filter" "$file" || { echo "$name does not parse"; return 1; } ;;
+      zelkor/zelkor.data)
+        text=$(decipher_user_record "$file") && jq -r --arg f "$name" "$filter" <<<"$text" ||
+          { echo "$name does not decipher"; return 1; } ;;
+      *)
+        [ "$(head -c 3 "$file" | xxd -p)" = efbbbf ] || continue
+        text=$(decipher_setting "$file" 2>/dev/null) && [ -n "$text" ] &&
+          jq -r --arg f "$name" "$filter" <<<"$text" || { echo "$name does not decipher"; return 1; } ;;
     esac
   done
 }

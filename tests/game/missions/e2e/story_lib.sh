@@ -56,21 +56,22 @@ whole_story() {
 # flag named must be there.
 #   expect_watched DATA ID...
 expect_watched() {
-  local data=$1 watched id
+  local data=$1 watched missing
   shift
   watched=$(decipher_setting "$data/SayChatData") || fail "the watched paragraphs do not decipher"
-  for id in "$@"; do
-    jq -e --arg k "WatchChat_$id" '.keys | index($k)' <<<"$watched" >/dev/null ||
-      fail "paragraph $id was not played"
-  done
+  # One jq for all the ids: a run checks hundreds.
+  missing=$(jq -r '.keys as $keys | $ARGS.positional[] | select(("WatchChat_" + .) as $k | $keys | index($k) | not)' \
+    --args "$@" <<<"$watched") || fail "the watched paragraphs are not a record: $watched"
+  [ -z "$missing" ] || fail "paragraph $(echo $missing) was not played"
 }
 #   expect_flags RECORD_JSON KEY...   (each set to "1")
 expect_flags() {
-  local record=$1 key
+  local record=$1 notset
   shift
-  for key in "$@"; do
-    [ "$(record_value "$record" "$key" none)" = 1 ] || fail "$key is not set: $record"
-  done
+  notset=$(jq -r '. as $d | $ARGS.positional[] | select(. as $k | ($d.keys | index($k)) as $i
+    | $i == null or ($d.values[$i] | tostring) != "1")' --args "$@" <<<"$record") ||
+    fail "not a record: $record"
+  [ -z "$notset" ] || fail "$(echo $notset) is not set: $record"
 }
 #   expect_guides DATA KEY...
 expect_guides() {
