@@ -28,7 +28,11 @@ trap 'rm -f "$script"' EXIT
 measure_headless_run "${1:-build}" "$script"
 
 over=0
+# Each mark starts the peak afresh, so the run's own peak is only that of its
+# end: the whole game's is the largest of the cases'.
+run_peak_kb=$peak_kb
 while read -r n seconds kb; do
+  [ "$kb" -gt "$run_peak_kb" ] && run_peak_kb=$kb
   mb=$(awk -v kb="$kb" 'BEGIN { printf "%.1f", kb / 1024 }')
   echo "game run: case $n: $seconds s, peak $mb MB"
   awk -v t="$seconds" -v g="$goal_case_seconds" 'BEGIN { exit !(t > g) }' &&
@@ -36,7 +40,7 @@ while read -r n seconds kb; do
   awk -v m="$mb" -v g="$goal_mb" 'BEGIN { exit !(m > g) }' &&
     { echo "game run: case $n is over the memory goal ($goal_mb MB)" >&2; over=1; }
 done < <(sed -n 's/^mark case \([0-9]*\): frame [0-9]*, \([0-9.]*\) s, peak \([0-9]*\) KB$/\1 \2 \3/p' <<<"$run_output")
-peak_mb=$(awk -v kb="$peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
+peak_mb=$(awk -v kb="$run_peak_kb" 'BEGIN { printf "%.1f", kb / 1024 }')
 echo "game run: ${#cases[@]} cases: wall time $wall_seconds s (goal at most $goal_total_seconds s)"
 echo "game run: ${#cases[@]} cases: peak memory $peak_mb MB (goal at most $goal_mb MB)"
 awk -v t="$wall_seconds" -v g="$goal_total_seconds" 'BEGIN { exit !(t > g) }' &&
