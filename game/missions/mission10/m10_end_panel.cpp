@@ -1,6 +1,5 @@
 #include "game/missions/mission10/m10_end_panel.h"
 
-#include "core/timing/delay_call_action.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
@@ -258,8 +257,6 @@ void M10EndPanel::Failed() {
 void M10EndPanel::GoGame() {
   for (auto* line : {&m_ImageH_Tran, &m_ImageV_Tran})
     if (*line) (*line)->gameObject()->SetActive(true);
-  if (m_ImageH_Tran) m_ImageH_Tran->set_anchoredPosition(HVector2);
-  if (m_ImageV_Tran) m_ImageV_Tran->set_anchoredPosition(VVector2);
   touchCount = 0;
   startgame = true;
   canTouch = false;
@@ -268,13 +265,11 @@ void M10EndPanel::GoGame() {
     if (*area) (*area)->Clear();
   const int now = ++attempt;
   engine::Ref<M10EndPanel> self(this);
-  auto count = [self, now] {
-    if (self && self->attempt == now && self->startgame) self->canTouch = true;
-  };
-  if (auto* delays = DelayCallAction::Instance())
-    delays->DelayStart(kTouchDelay, count);
-  else
-    count();
+  crosshair_sweep::BeginAttempt(m_ImageH_Tran.get(), m_ImageV_Tran.get(), HVector2, VVector2,
+                                [self, now] {
+                                  if (self && self->attempt == now && self->startgame)
+                                    self->canTouch = true;
+                                });
 }
 
 void M10EndPanel::Btn_GameTouch() {

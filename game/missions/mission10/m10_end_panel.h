@@ -29,8 +29,6 @@ class M10EndPanel : public M10PanelBase {
  public:
   static void Bind(engine::TypeBuilder<M10EndPanel>& b);
 
-  // Taps count from this long after an attempt starts.
-  static constexpr float kTouchDelay = 0.3f;
   // Where the choice buttons rest, one under the other, and where they wait
   // out of sight.
   static constexpr float kButtonX[3] = {165, 135, 105};

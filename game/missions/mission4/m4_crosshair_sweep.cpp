@@ -1,5 +1,6 @@
 #include "game/missions/mission4/m4_crosshair_sweep.h"
 
+#include "core/timing/delay_call_action.h"
 #include "engine/rect_transform.h"
 
 namespace crosshair_sweep {
@@ -25,6 +26,16 @@ void Sweep(Lines& lines, engine::RectTransform* lineH, engine::RectTransform* li
     const float x = lineV->anchoredPosition().x;
     lineV->set_anchoredPosition({Step(x, lines.isV_Up, kBoundV, lines.ShootSpeed, dt), 0});
   }
+}
+
+void BeginAttempt(engine::RectTransform* lineH, engine::RectTransform* lineV,
+                  engine::Vector2 startH, engine::Vector2 startV, std::function<void()> openTaps) {
+  if (lineH) lineH->set_anchoredPosition(startH);
+  if (lineV) lineV->set_anchoredPosition(startV);
+  if (auto* delays = DelayCallAction::Instance())
+    delays->DelayStart(kTouchDelay, std::move(openTaps));
+  else
+    openTaps();
 }
 
 }  // namespace crosshair_sweep

@@ -1,6 +1,5 @@
 #include "game/missions/mission4/m4_port_panel.h"
 
-#include "core/timing/delay_call_action.h"
 #include "engine/game_object.h"
 #include "engine/layout_fields.h"
 #include "engine/rect_transform.h"
@@ -52,21 +51,17 @@ void M4PortPanel::StartGame() {
 }
 
 void M4PortPanel::GoGame() {
-  if (m_ImageH_Tran) m_ImageH_Tran->set_anchoredPosition(HVector2);
-  if (m_ImageV_Tran) m_ImageV_Tran->set_anchoredPosition(VVector2);
   touchCount = 0;
   startgame = true;
   canTouch = false;
   if (m_Collider) m_Collider->Clear();
   const int now = ++attempt;
   engine::Ref<M4PortPanel> self(this);
-  auto count = [self, now] {
-    if (self && self->attempt == now && self->startgame) self->canTouch = true;
-  };
-  if (auto* delays = DelayCallAction::Instance())
-    delays->DelayStart(kTouchDelay, count);
-  else
-    count();
+  crosshair_sweep::BeginAttempt(m_ImageH_Tran.get(), m_ImageV_Tran.get(), HVector2, VVector2,
+                                [self, now] {
+                                  if (self && self->attempt == now && self->startgame)
+                                    self->canTouch = true;
+                                });
 }
 
 void M4PortPanel::Btn_GameTouch() {

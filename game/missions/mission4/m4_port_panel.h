@@ -22,8 +22,6 @@ class M4PortPanel : public M4PanleBase {
  public:
   static void Bind(engine::TypeBuilder<M4PortPanel>& b);
 
-  // Taps count from this long after an attempt starts.
-  static constexpr float kTouchDelay = 0.3f;
 
   engine::Ref<engine::RectTransform> m_ImageH_Tran;
   engine::Ref<engine::RectTransform> m_ImageV_Tran;
